@@ -1,0 +1,28 @@
+#pragma once
+// Engine services of the shell: globals, single instance, clock, wait timers, error box, shut-down.
+#include <cstdint>
+
+extern uint32_t gWaitDeadlines[11];
+extern int gShutDown;
+
+namespace engSystem {
+
+void InitGlobals();
+int CheckSingleInstance(const char* title);
+void EnableIME(int on);
+void SetActive(int active);
+void ResetClock();
+
+int Init();
+int SetWait(int number, int milliseconds);
+int IsWaitOver(int number);
+int ErrorBox(const char* operation, const char* message);
+void Beep();
+int Shutdown();
+void ReleaseAll();
+
+// The 60-frames edition's frame limiter.
+int SetFrameRate(int framesPerSecond);
+int IsFrameDue();
+
+}  // namespace engSystem

@@ -1,0 +1,162 @@
+// Single-instance lock: a per-user lock file in the user's runtime directory,
+// held with flock for as long as the program runs, and a Unix socket beside it
+// on which the running copy accepts a second copy's request to raise its window.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/backend.h"
+#include "platform/instance_requests.h"
+#include "platform/system.h"
+
+namespace plat {
+
+struct InstanceLock {
+    int lockFd = -1;
+    int listenFd = -1;
+    char socketPath[sizeof(sockaddr_un::sun_path)] = {};
+};
+
+namespace {
+
+InstanceLock* gHeld = nullptr;            // the lock this copy holds
+char gOtherSocket[sizeof(sockaddr_un::sun_path)] = {};  // the socket of the copy that holds it
+Window gRemoteWindow = [] {
+    Window w;
+    w.remote = true;
+    return w;
+}();
+
+// The directory for per-user runtime files: $XDG_RUNTIME_DIR, else a private
+// folder in /tmp that must belong to this user and be closed to others.
+bool RuntimeDir(char* out, size_t size) {
+    const char* xdg = std::getenv("XDG_RUNTIME_DIR");
+    if (xdg && xdg[0] == '/') {
+        struct stat st;
+        if (stat(xdg, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid()) {
+            return std::snprintf(out, size, "%s", xdg) < static_cast<int>(size);
+        }
+    }
+    if (std::snprintf(out, size, "/tmp/shooter-%u", static_cast<unsigned>(getuid())) >= static_cast<int>(size))
+        return false;
+    if (mkdir(out, 0700) != 0 && errno != EEXIST) return false;
+    struct stat st;
+    if (lstat(out, &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != getuid() || (st.st_mode & 077) != 0)
+        return false;
+    return true;
+}
+
+// Lock and socket paths from the lock's name, every character outside [A-Za-z0-9._-] as '_'.
+bool LockPaths(const char* name, char* lockPath, size_t lockSize, char* sockPath, size_t sockSize) {
+    char dir[256];
+    if (!RuntimeDir(dir, sizeof dir)) return false;
+    char safe[96];
+    size_t n = 0;
+    for (const char* p = name; *p && n + 1 < sizeof safe; ++p) {
+        const char c = *p;
+        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
+                        c == '-' || c == '_';
+        safe[n++] = ok ? c : '_';
+    }
+    safe[n] = '\0';
+    const int a = std::snprintf(lockPath, lockSize, "%s/%s.lock", dir, safe);
+    const int b = std::snprintf(sockPath, sockSize, "%s/%s.sock", dir, safe);
+    return a > 0 && a < static_cast<int>(lockSize) && b > 0 && b < static_cast<int>(sockSize);
+}
+
+bool FillAddress(sockaddr_un& addr, const char* path) {
+    std::memset(&addr, 0, sizeof addr);
+    addr.sun_family = AF_UNIX;
+    return std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s", path) < static_cast<int>(sizeof addr.sun_path);
+}
+
+int Listen(const char* path) {
+    sockaddr_un addr;
+    if (!FillAddress(addr, path)) return -1;
+    unlink(path);  // a socket left by a copy that died; we hold the lock, so it is stale
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0) return -1;
+    if (bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || listen(fd, 4) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+}  // namespace
+
+InstanceLock* CreateInstanceLock(const char* name, bool& alreadyExists) {
+    alreadyExists = false;
+    auto* lock = new InstanceLock;
+    char lockPath[sizeof(sockaddr_un::sun_path)];
+    if (!name || !LockPaths(name, lockPath, sizeof lockPath, lock->socketPath, sizeof lock->socketPath)) {
+        delete lock;
+        return nullptr;
+    }
+    lock->lockFd = open(lockPath, O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (lock->lockFd < 0) {
+        delete lock;
+        return nullptr;
+    }
+    if (flock(lock->lockFd, LOCK_EX | LOCK_NB) != 0) {
+        alreadyExists = errno == EWOULDBLOCK;
+        std::snprintf(gOtherSocket, sizeof gOtherSocket, "%s", lock->socketPath);
+        close(lock->lockFd);
+        delete lock;
+        return nullptr;
+    }
+    lock->listenFd = Listen(lock->socketPath);
+    gHeld = lock;
+    return lock;
+}
+
+void ReleaseInstanceLock(InstanceLock* lock) {
+    if (!lock) return;
+    if (lock->listenFd >= 0) {
+        close(lock->listenFd);
+        unlink(lock->socketPath);
+    }
+    if (lock->lockFd >= 0) close(lock->lockFd);  // closing drops the flock
+    if (gHeld == lock) gHeld = nullptr;
+    delete lock;
+}
+
+WindowHandle RemoteInstanceWindow() { return gOtherSocket[0] ? &gRemoteWindow : nullptr; }
+
+bool SendRaiseRequest() {
+    sockaddr_un addr;
+    if (!gOtherSocket[0] || !FillAddress(addr, gOtherSocket)) return false;
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    bool sent = false;
+    if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
+        const char request[] = "raise\n";
+        sent = send(fd, request, sizeof request - 1, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof request - 1);
+    }
+    close(fd);
+    return sent;
+}
+
+void PollInstanceRequests() {
+    if (!gHeld || gHeld->listenFd < 0) return;
+    for (;;) {
+        const int fd = accept4(gHeld->listenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0) return;
+        // Only a copy run by this same user may raise the window; what it sends does not matter.
+        ucred cred{};
+        socklen_t len = sizeof cred;
+        if (getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) == 0 && cred.uid == getuid())
+            backend::OnRaiseRequest();
+        close(fd);
+    }
+}
+
+}  // namespace plat

@@ -1,0 +1,228 @@
+// SDL backend of windows, events and the cursor.
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "platform/backend.h"
+#include "platform/sdl/sdl_window.h"
+
+namespace plat {
+namespace sdl {
+
+bool EnsureVideo() {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "SDL video: %s\n", SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+SDL_Window* NativeWindow(WindowHandle window) {
+    return window ? static_cast<SDL_Window*>(window->native) : nullptr;
+}
+
+namespace {
+
+bool gActive = false;
+
+// SDL key codes as the virtual-key codes the game expects; 0 for keys it never sees.
+int VirtualKey(SDL_Keycode key) {
+    if (key >= SDLK_a && key <= SDLK_z) return 'A' + static_cast<int>(key - SDLK_a);
+    if (key >= SDLK_0 && key <= SDLK_9) return '0' + static_cast<int>(key - SDLK_0);
+    if (key >= SDLK_F1 && key <= SDLK_F12) return 112 + static_cast<int>(key - SDLK_F1);
+    switch (key) {
+    case SDLK_BACKSPACE: return vk::Back;
+    case SDLK_TAB: return vk::Tab;
+    case SDLK_RETURN: case SDLK_KP_ENTER: return vk::Return;
+    case SDLK_LSHIFT: case SDLK_RSHIFT: return vk::Shift;
+    case SDLK_LCTRL: case SDLK_RCTRL: return vk::Control;
+    case SDLK_LALT: case SDLK_RALT: return vk::Menu;
+    case SDLK_PAUSE: return vk::Pause;
+    case SDLK_ESCAPE: return vk::Escape;
+    case SDLK_SPACE: return vk::Space;
+    case SDLK_LEFT: return vk::Left;
+    case SDLK_UP: return vk::Up;
+    case SDLK_RIGHT: return vk::Right;
+    case SDLK_DOWN: return vk::Down;
+    default: return 0;
+    }
+}
+
+intptr_t PackWords(int low, int high) {
+    return static_cast<intptr_t>((static_cast<uint32_t>(low) & 0xFFFF) | ((static_cast<uint32_t>(high) & 0xFFFF) << 16));
+}
+
+void PostKey(Window* w, const SDL_KeyboardEvent& e) {
+    const int key = VirtualKey(e.keysym.sym);
+    if (key == 0) return;
+    // As on the desktop the game was made for: with Alt held, Alt itself and F10 are system keys.
+    const bool system = (e.keysym.mod & KMOD_ALT) != 0 || key == vk::Menu || key == vk::F10;
+    const bool down = e.type == SDL_KEYDOWN;
+    const Msg msg = system ? (down ? Msg::SysKeyDown : Msg::SysKeyUp) : (down ? Msg::KeyDown : Msg::KeyUp);
+    PostMessage(w, msg, static_cast<uintptr_t>(key), e.repeat ? 1 : 0);
+}
+
+void PostActivation(Window* w, bool active) {
+    if (active == gActive) return;
+    gActive = active;
+    PostMessage(w, Msg::ActivateApp, active ? 1 : 0, 0);
+}
+
+void Translate(Window* w, const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_QUIT:
+        PostMessage(w, Msg::Close, 0, 0);
+        break;
+    case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE: PostMessage(w, Msg::Close, 0, 0); break;
+        case SDL_WINDOWEVENT_MOVED: {
+            const int width = w->client.right - w->client.left, height = w->client.bottom - w->client.top;
+            w->client = {e.window.data1, e.window.data2, e.window.data1 + width, e.window.data2 + height};
+            PostMessage(w, Msg::Move, 0, PackWords(e.window.data1, e.window.data2));
+            break;
+        }
+        case SDL_WINDOWEVENT_FOCUS_GAINED: PostActivation(w, true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: PostActivation(w, false); break;
+        default: break;
+        }
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        PostKey(w, e.key);
+        break;
+    case SDL_MOUSEMOTION:
+        PostMessage(w, Msg::SetCursor, 0, 0);
+        PostMessage(w, Msg::MouseMove, 0, PackWords(e.motion.x, e.motion.y));
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        const bool left = e.button.button == SDL_BUTTON_LEFT;
+        if (!left && e.button.button != SDL_BUTTON_RIGHT) break;
+        const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+        const bool dbl = down && e.button.clicks >= 2 && e.button.clicks % 2 == 0;
+        Msg msg;
+        if (left) msg = !down ? Msg::LButtonUp : dbl ? Msg::LButtonDblClk : Msg::LButtonDown;
+        else msg = !down ? Msg::RButtonUp : dbl ? Msg::RButtonDblClk : Msg::RButtonDown;
+        PostMessage(w, msg, 0, PackWords(e.button.x, e.button.y));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+}  // namespace
+}  // namespace sdl
+
+namespace backend {
+
+bool CreateNativeWindow(Window& window) {
+    if (!sdl::EnsureVideo()) return false;
+    Uint32 flags = SDL_WINDOW_HIDDEN;
+    int x = window.client.left, y = window.client.top;
+    int w = window.client.right - window.client.left, h = window.client.bottom - window.client.top;
+    if (window.style & ws::Popup) {
+        // Full screen: the screen is scaled to fill the monitor; the monitor's mode is left alone.
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    SDL_Window* native = SDL_CreateWindow(window.title.c_str(), x, y, w, h, flags);
+    if (!native) {
+        std::fprintf(stderr, "SDL_CreateWindow: %s\n", SDL_GetError());
+        return false;
+    }
+    window.native = native;
+    SDL_DisableScreenSaver();
+    return true;
+}
+
+void ShowNativeWindow(Window& window, ShowCmd cmd) {
+    SDL_Window* native = sdl::NativeWindow(&window);
+    switch (cmd) {
+    case ShowCmd::Hide: SDL_HideWindow(native); break;
+    case ShowCmd::Normal: SDL_ShowWindow(native); SDL_RestoreWindow(native); break;
+    case ShowCmd::Minimize: SDL_MinimizeWindow(native); break;
+    }
+}
+
+void RaiseNativeWindow(Window& window) {
+    SDL_Window* native = sdl::NativeWindow(&window);
+    SDL_RestoreWindow(native);
+    SDL_RaiseWindow(native);
+}
+
+void DestroyNativeWindow(Window& window) {
+    SDL_DestroyWindow(sdl::NativeWindow(&window));
+    window.native = nullptr;
+}
+
+void PumpEvents() {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+    SDL_Event e;
+    Window* w = MainWindow();
+    while (SDL_PollEvent(&e)) {
+        if (w) sdl::Translate(w, e);
+    }
+}
+
+void WaitEvents() {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+        SDL_Delay(10);
+        return;
+    }
+    // Wake now and then: a raise request or a posted message does not come through SDL.
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, 50)) {
+        if (Window* w = MainWindow()) sdl::Translate(w, e);
+    }
+}
+
+int SystemMetric(Metric metric) {
+    // SDL windows are sized by their client area; the frame is the window manager's.
+    switch (metric) {
+    case Metric::CxScreen:
+    case Metric::CyScreen: {
+        SDL_DisplayMode mode;
+        if (!sdl::EnsureVideo() || SDL_GetDesktopDisplayMode(0, &mode) != 0) return metric == Metric::CxScreen ? 800 : 600;
+        return metric == Metric::CxScreen ? mode.w : mode.h;
+    }
+    default:
+        return 0;
+    }
+}
+
+void ApplyCursorVisible(bool visible) {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
+bool CursorPos(Point& out) {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return false;
+    SDL_GetGlobalMouseState(&out.x, &out.y);
+    return true;
+}
+
+bool ConfineCursor(Window* window, const Rect* rect) {
+    SDL_Window* native = sdl::NativeWindow(window);
+    if (!native) return false;
+    if (!rect) {
+        SDL_SetWindowMouseRect(native, nullptr);
+        SDL_SetWindowGrab(native, SDL_FALSE);
+        return true;
+    }
+    if (window->style & ws::Popup) {
+        // The whole scaled screen fills the monitor: keep the cursor in the window.
+        SDL_SetWindowGrab(native, SDL_TRUE);
+        return true;
+    }
+    const SDL_Rect r{rect->left - window->client.left, rect->top - window->client.top, rect->right - rect->left,
+                     rect->bottom - rect->top};
+    return SDL_SetWindowMouseRect(native, &r) == 0;
+}
+
+void OnRaiseRequest() {
+    if (Window* w = MainWindow()) RaiseNativeWindow(*w);
+}
+
+}  // namespace backend
+}  // namespace plat
