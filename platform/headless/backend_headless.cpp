@@ -3,6 +3,7 @@
 
 #include "platform/backend.h"
 #include "platform/headless/control.h"
+#include "platform/joystick.h"
 #include "platform/system.h"
 
 namespace plat {
@@ -10,6 +11,7 @@ namespace headless {
 namespace {
 
 uint32_t gNow = 0;
+int64_t gCounterFrequency = 1000000;
 std::map<std::string, int> gFailures;
 std::vector<std::string> gCalls;
 std::vector<BoxShown> gBoxes;
@@ -28,6 +30,7 @@ int gRaises = 0;
 void SetTime(uint32_t ms) { gNow = ms; }
 void AdvanceTime(uint32_t ms) { gNow += ms; }
 uint32_t Now() { return gNow; }
+void SetCounterFrequency(int64_t ticksPerSecond) { gCounterFrequency = ticksPerSecond; }
 
 void FailCall(const std::string& name, int times) { gFailures[name] = times; }
 void ClearFailures() { gFailures.clear(); }
@@ -118,11 +121,12 @@ uint32_t TimeGetTime() { return headless::gNow; }
 uint32_t GetTickCount() { return headless::gNow; }
 void Sleep(uint32_t ms) { headless::AdvanceTime(ms); }
 bool QueryPerformanceFrequency(int64_t& out) {
-    out = headless::kCounterFrequency;
+    if (headless::ShouldFail("QueryPerformanceFrequency")) return false;
+    out = headless::gCounterFrequency;
     return true;
 }
 bool QueryPerformanceCounter(int64_t& out) {
-    out = static_cast<int64_t>(headless::gNow) * 1000;
+    out = static_cast<int64_t>(headless::gNow) * headless::gCounterFrequency / 1000;
     return true;
 }
 bool TimeBeginPeriod(uint32_t ms) {
@@ -134,6 +138,7 @@ bool TimeEndPeriod(uint32_t ms) {
     return true;
 }
 bool TimeGetDevCaps(uint32_t& minPeriod, uint32_t& maxPeriod) {
+    if (headless::ShouldFail("timeGetDevCaps")) return false;
     minPeriod = 1;
     maxPeriod = 1000000;
     return true;
@@ -147,3 +152,10 @@ int MessageBox(WindowHandle, const char* text, const char* caption, unsigned fla
 void MessageBeep(unsigned) { ++headless::gBeeps; }
 
 }  // namespace plat
+
+// No joystick is ever attached to the headless machine.
+void plat::JoyConfigChanged() { headless::Record("joyConfigChanged"); }
+bool plat::JoyGetPos(int, JoyPosition& out) {
+    out = {};
+    return false;
+}

@@ -16,8 +16,9 @@ namespace plat::headless {
 void SetTime(uint32_t milliseconds);
 void AdvanceTime(uint32_t milliseconds);
 uint32_t Now();
-// Performance counter: one tick per microsecond of the same clock.
-constexpr int64_t kCounterFrequency = 1000000;
+// Performance counter: counts the same clock at a frequency a test may choose
+// (1 MHz unless set); FailCall("QueryPerformanceFrequency") takes it away.
+void SetCounterFrequency(int64_t ticksPerSecond);
 
 // Calls that fail on request: the named call fails the next `times` times (-1: until cleared).
 // The names are the platform calls' own ("CreateWindowEx", "Blt", ...).

@@ -1,0 +1,82 @@
+// Finds a top-level window by its title on the X display, prints its size as
+// "WIDTHxHEIGHT", then asks it to close the way a window manager's close button
+// does (WM_DELETE_WINDOW). Exits 1 when no such window appears within the time given.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+std::string TitleOf(Display* dpy, Window w) {
+    char* name = nullptr;
+    std::string title;
+    if (XFetchName(dpy, w, &name) && name) {
+        title = name;
+        XFree(name);
+    }
+    return title;
+}
+
+Window FindByTitle(Display* dpy, Window parent, const char* title) {
+    Window root, up, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(dpy, parent, &root, &up, &children, &count)) return 0;
+    Window found = 0;
+    for (unsigned i = 0; i < count && !found; ++i) {
+        XWindowAttributes attrs;
+        if (TitleOf(dpy, children[i]) == title && XGetWindowAttributes(dpy, children[i], &attrs) &&
+            attrs.map_state == IsViewable)
+            found = children[i];
+        else
+            found = FindByTitle(dpy, children[i], title);
+    }
+    if (children) XFree(children);
+    return found;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: x11_probe TITLE SECONDS\n");
+        return 2;
+    }
+    Display* dpy = XOpenDisplay(nullptr);
+    if (!dpy) {
+        std::fprintf(stderr, "x11_probe: no display\n");
+        return 2;
+    }
+    const int tries = std::atoi(argv[2]) * 10;
+    Window w = 0;
+    for (int i = 0; i < tries && !w; ++i) {
+        w = FindByTitle(dpy, DefaultRootWindow(dpy), argv[1]);
+        if (!w) usleep(100000);
+    }
+    if (!w) {
+        std::fprintf(stderr, "x11_probe: no window titled \"%s\"\n", argv[1]);
+        return 1;
+    }
+    usleep(500000);  // let the program run a few frames first
+    XWindowAttributes attrs;
+    XGetWindowAttributes(dpy, w, &attrs);
+    std::printf("%dx%d\n", attrs.width, attrs.height);
+    std::fflush(stdout);
+
+    XEvent ev;
+    std::memset(&ev, 0, sizeof ev);
+    ev.xclient.type = ClientMessage;
+    ev.xclient.window = w;
+    ev.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
+    ev.xclient.format = 32;
+    ev.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy, "WM_DELETE_WINDOW", False));
+    ev.xclient.data.l[1] = CurrentTime;
+    XSendEvent(dpy, w, False, NoEventMask, &ev);
+    XFlush(dpy);
+    XCloseDisplay(dpy);
+    return 0;
+}
