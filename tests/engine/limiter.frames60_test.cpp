@@ -64,21 +64,13 @@ TEST(FrameLimiter, DueTestSetsFrameSecondsSinceThePreviousDueFrame) {
 TEST(FrameLimiter, SceneRunsOnlyOnDuePassesAndSeesTheFirstFrameFlag) {
     // The stand-in scenes take no time: between due frames the loop passes spin, and the
     // first-frame flag raised by a scene change must survive them until the new scene runs.
-    std::vector<int> seen;
     int passes = 0;
     hl::SetPumpHook([&] {
         ++passes;
         hl::AdvanceTime(1);
     });
-    fake_game::hooks().scene = [&](int scene) {
-        seen.push_back(scene * 10 + gSceneStart);
-        if (scene == 1 && fake_game::sceneCalls(1) == 2) {
-            gScene = 2;
-            gPreviousScene = 0;
-        }
-        if (scene == 2 && fake_game::sceneCalls(2) == 2) hl::PostToMain(Msg::Close);
-    };
-    EXPECT_EQ(WinMain(nullptr, nullptr, "", plat::ShowCmd::Normal), 0);
+    const std::vector<int> seen = fake_game::RecordFlagsThroughOneSceneChange(
+        [] { return WinMain(nullptr, nullptr, "", plat::ShowCmd::Normal); });
     EXPECT_EQ(seen, (std::vector<int>{11, 10, 21, 20}));
     EXPECT_GT(passes, 40) << "most passes are not due";
 }

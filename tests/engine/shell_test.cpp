@@ -86,16 +86,7 @@ TEST(Shell, WindowCreationFailureEndsAtOnce) {
 TEST(Shell, FirstFrameFlagFollowsSceneChanges) {
     // Frame 1: first title frame after loading. Frame 2 changes to scene 2 the way a
     // scene does; scene 2's first frame sees the flag, its second does not.
-    std::vector<int> seen;
-    fake_game::hooks().scene = [&](int scene) {
-        seen.push_back(scene * 10 + gSceneStart);
-        if (scene == 1 && fake_game::sceneCalls(1) == 2) {
-            gScene = 2;
-            gPreviousScene = 0;
-        }
-        if (scene == 2 && fake_game::sceneCalls(2) == 2) hl::PostToMain(Msg::Close);
-    };
-    RunGame();
+    const std::vector<int> seen = fake_game::RecordFlagsThroughOneSceneChange(RunGame);
     EXPECT_EQ(seen, (std::vector<int>{11, 10, 21, 20}));
 }
 

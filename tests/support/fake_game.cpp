@@ -3,6 +3,7 @@
 #include "engine/game_calls.h"
 #include "engine/input.h"
 #include "engine/shell.h"
+#include "platform/headless/control.h"
 
 namespace fake_game {
 namespace {
@@ -19,6 +20,20 @@ void RunScene(int scene) {
 Hooks& hooks() { return gHooks; }
 int sceneCalls(int scene) { return gSceneCalls[scene]; }
 int keyDownCalls() { return gKeyDowns; }
+
+std::vector<int> RecordFlagsThroughOneSceneChange(const std::function<int()>& run) {
+    std::vector<int> seen;
+    gHooks.scene = [&](int scene) {
+        seen.push_back(scene * 10 + gSceneStart);
+        if (scene == 1 && gSceneCalls[1] == 2) {
+            gScene = 2;
+            gPreviousScene = 0;
+        }
+        if (scene == 2 && gSceneCalls[2] == 2) plat::headless::PostToMain(plat::Msg::Close);
+    };
+    run();
+    return seen;
+}
 
 }  // namespace fake_game
 
