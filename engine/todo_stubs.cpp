@@ -16,8 +16,3 @@ int engDraw::Flip() { return 1; }
 void engDraw::SetVSync(int on) { gVSync = on; }
 void engDraw::ReleaseFonts() {}
 void engDraw::ReleaseAll() {}
-
-int gMidiOpen = 0;
-void engSound::ReleaseAll() {}
-void engSound::StopMidi() {}
-void engSound::HandleMidiEnd() {}
