@@ -1,6 +1,7 @@
 #include "assets/file_writers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <stdexcept>
 
@@ -9,6 +10,11 @@ namespace {
 
 // Below this in every channel a colour turns black at 16 bits per pixel.
 constexpr int kDarkest = 16;
+// A keyed picture has no partial transparency, so a sprite's faint glow edge
+// would show as a dull dark rim: sprites lift their half-covered pixels
+// towards their own colour (by the square root of the coverage) and keep only
+// what is at least this bright.
+constexpr int kSpriteDarkest = 56;
 
 void Put16(std::vector<uint8_t>& out, uint32_t v) {
     out.push_back(v & 0xff);
@@ -53,13 +59,26 @@ RgbImage FlattenOnBlack(cairo_surface_t* surface) {
     image.height = cairo_image_surface_get_height(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     const uint8_t* data = cairo_image_surface_get_data(surface);
+    bool opaque = true;  // a whole scene rather than a sprite
+    for (int y = 0; y < image.height && opaque; ++y) {
+        const uint32_t* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
+        for (int x = 0; x < image.width && opaque; ++x) opaque = (row[x] >> 24) == 0xff;
+    }
+    const int darkest = opaque ? kDarkest : kSpriteDarkest;
     image.rgb.resize(static_cast<size_t>(image.width) * image.height * 3);
     for (int y = 0; y < image.height; ++y) {
         const uint32_t* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
         for (int x = 0; x < image.width; ++x) {
             // Premultiplied colour is exactly the colour laid over black.
             int r = (row[x] >> 16) & 0xff, g = (row[x] >> 8) & 0xff, b = row[x] & 0xff;
-            if (std::max({r, g, b}) < kDarkest) r = g = b = 0;
+            const int a = row[x] >> 24;
+            if (!opaque && a > 0 && a < 255) {
+                const double lift = std::sqrt(255.0 / a);
+                r = std::min(255, static_cast<int>(r * lift));
+                g = std::min(255, static_cast<int>(g * lift));
+                b = std::min(255, static_cast<int>(b * lift));
+            }
+            if (std::max({r, g, b}) < darkest) r = g = b = 0;
             uint8_t* px = &image.rgb[(static_cast<size_t>(y) * image.width + x) * 3];
             px[0] = static_cast<uint8_t>(r);
             px[1] = static_cast<uint8_t>(g);

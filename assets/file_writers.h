@@ -19,8 +19,8 @@ struct RgbImage {
 };
 
 // Lays a transparent ARGB32 surface on black and clears every pixel too dark
-// to survive a 16-bit screen, so black stays the only transparent colour and
-// no near-black fringe shows.
+// to survive a 16-bit screen, so black stays the only transparent colour; a
+// sprite (a surface with transparent parts) also loses its dim glow edge.
 RgbImage FlattenOnBlack(cairo_surface_t* surface);
 
 void WriteBmp(const std::filesystem::path& path, const RgbImage& image);

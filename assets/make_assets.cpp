@@ -2,10 +2,12 @@
 //   make_assets --out DIR                 writes every file under DIR
 //   make_assets --contact-sheet FILE.png  one sheet of every picture with its name
 //   --only TEXT                           limits the sheet to names containing TEXT
+//   --zoom N                              shows the sheet's pictures N times larger
 #include <cairo.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -23,6 +25,7 @@ struct Options {
     std::string outDir;
     std::string sheet;
     std::string only;
+    double zoom = 1;
 };
 
 RgbImage Paint(const Picture& pic, const Painter& painter) {
@@ -55,15 +58,17 @@ cairo_surface_t* KeyedSurface(const RgbImage& image) {
     return s;
 }
 
-void WriteContactSheet(const std::string& file, const std::vector<std::pair<const Picture*, RgbImage>>& items) {
-    constexpr double kSheetWidth = 2400, kGap = 16, kLabel = 18, kMaxW = 820, kMaxH = 480;
+void WriteContactSheet(const std::string& file, const std::vector<std::pair<const Picture*, RgbImage>>& items,
+                       double zoom) {
+    constexpr double kSheetWidth = 2400, kGap = 16, kLabel = 18;
+    const double kMaxW = 820 * std::max(1.0, zoom), kMaxH = 480 * std::max(1.0, zoom);
     struct Place {
         double x, y, scale;
     };
     std::vector<Place> places;
-    double x = kGap, y = kGap, rowHeight = 0;
+    double x = kGap, y = kGap, rowHeight = 0, usedWidth = 0;
     for (const auto& [pic, image] : items) {
-        double scale = std::min({1.0, kMaxW / image.width, kMaxH / image.height});
+        double scale = std::min({zoom, kMaxW / image.width, kMaxH / image.height});
         double w = std::max(image.width * scale, 110.0), h = image.height * scale + kLabel;
         if (x + w > kSheetWidth - kGap) {
             x = kGap;
@@ -72,10 +77,11 @@ void WriteContactSheet(const std::string& file, const std::vector<std::pair<cons
         }
         places.push_back({x, y, scale});
         x += w + kGap;
+        usedWidth = std::max(usedWidth, x);
         rowHeight = std::max(rowHeight, h);
     }
     const int height = static_cast<int>(y + rowHeight + kGap);
-    cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(kSheetWidth), height);
+    cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(usedWidth), height);
     cairo_t* cr = cairo_create(sheet);
     cairo_set_source_rgb(cr, 0.14, 0.15, 0.22);
     cairo_paint(cr);
@@ -134,7 +140,7 @@ int Run(const Options& opt) {
         WriteSounds(opt.outDir);
         WriteTunes(opt.outDir);
     }
-    if (!opt.sheet.empty()) WriteContactSheet(opt.sheet, sheetItems);
+    if (!opt.sheet.empty()) WriteContactSheet(opt.sheet, sheetItems, opt.zoom);
     return 0;
 }
 
@@ -148,8 +154,9 @@ int main(int argc, char** argv) {
         if (i + 1 < argc && arg == "--out") opt.outDir = argv[++i];
         else if (i + 1 < argc && arg == "--contact-sheet") opt.sheet = argv[++i];
         else if (i + 1 < argc && arg == "--only") opt.only = argv[++i];
+        else if (i + 1 < argc && arg == "--zoom") opt.zoom = std::max(1.0, std::atof(argv[++i]));
         else {
-            std::fprintf(stderr, "usage: %s [--out DIR] [--contact-sheet FILE.png [--only TEXT]]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--out DIR] [--contact-sheet FILE.png [--only TEXT] [--zoom N]]\n", argv[0]);
             return 2;
         }
     }

@@ -167,9 +167,9 @@ void DamageMarks(cairo_t* cr, cairo_surface_t* body, int level, uint32_t seed) {
                 for (const Point& q : pts) cairo_line_to(g, q.x, q.y);
             }, 1.5, ember);
         }
-        for (int i = 0; l >= 2 && i < 2; ++i) {
+        for (int i = 0; l >= 2 && i < 2 * l - 1; ++i) {
             Point p = SpotOnHull(body, rng);
-            double r = rng.Uniform(7, 13);
+            double r = rng.Uniform(6, 10) + 3 * l;
             cairo_new_path(cr);
             for (int k = 0; k < 9; ++k) {
                 double a = k * 2 * M_PI / 9, rr = r * rng.Uniform(0.6, 1.1);

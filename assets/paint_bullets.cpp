@@ -75,7 +75,6 @@ Painter Diamond(double lean, Rgb color) {
         cairo_rotate(cr, lean);
         PolygonPath(cr, {{0, -12}, {5, 0}, {0, 12}, {-5, 0}});
         FillLinear(cr, -5, 0, 5, 0, {{0, color}, {0.5, kWhite}, {1, color}});
-        cairo_new_path(cr);
         cairo_restore(cr);
     };
 }

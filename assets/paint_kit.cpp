@@ -54,16 +54,25 @@ void PolygonPath(cairo_t* cr, std::initializer_list<Point> points) {
     cairo_close_path(cr);
 }
 
-void FillLinear(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops) {
+namespace {
+
+void SetLinear(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops) {
     cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
     for (const Stop& s : stops) AddStop(p, s.offset, s.color);
     cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
     cairo_pattern_destroy(p);
 }
 
+}  // namespace
+
+void FillLinear(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops) {
+    SetLinear(cr, x0, y0, x1, y1, stops);
+    cairo_fill(cr);
+}
+
 void FillHull(cairo_t* cr, Rgb base, double x0, double y0, double x1, double y1, double rimWidth) {
-    FillLinear(cr, x0, y0, x1, y1, {{0.0, Mix(base, kWhite, 0.35)}, {0.45, base}, {1.0, Scale(base, 0.5)}});
+    SetLinear(cr, x0, y0, x1, y1, {{0.0, Mix(base, kWhite, 0.35)}, {0.45, base}, {1.0, Scale(base, 0.5)}});
+    cairo_fill_preserve(cr);
     SetColor(cr, Mix(base, kWhite, 0.5), 0.9);
     cairo_set_line_width(cr, rimWidth);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);

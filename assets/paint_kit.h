@@ -66,7 +66,7 @@ void PolygonPath(cairo_t* cr, std::initializer_list<Point> points);
 void FillHull(cairo_t* cr, Rgb base, double x0, double y0, double x1, double y1,
               double rimWidth = 1.2);
 
-// Fills the current path with a linear gradient through the given stops.
+// Fills (and clears) the current path with a linear gradient through the stops.
 struct Stop {
     double offset;
     Rgb color;

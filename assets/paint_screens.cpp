@@ -78,6 +78,9 @@ Painter Background(SpaceLook look, uint32_t seed, int extra) {
 
 // The overlay layer is added onto the stage's own layer: bright wisps only.
 void Overlay(cairo_t* cr, const Picture& pic) {
+    // Opaque black adds nothing, so the wisps fade out smoothly.
+    SetColor(cr, {0, 0, 0});
+    cairo_paint(cr);
     Rng rng(88);
     for (int i = 0; i < 10; ++i) {
         double x = rng.Uniform(0, pic.width), y = rng.Uniform(0, pic.height), r = rng.Uniform(30, 80);
@@ -114,6 +117,32 @@ void Base(cairo_t* cr, const Picture&) {
         FillHull(cr, {0.5, 0.6, 0.75}, x - 24, 176, x + 24, 224, 1.5);
         Glow(cr, x, 200, 6, {1.0, 0.3, 0.3}, 0.8);
     }
+    // Cargo along the top edge, pipes down the sides, radar dishes.
+    const Rgb cargo[] = {{0.9, 0.5, 0.2}, {0.2, 0.6, 0.6}, {0.8, 0.25, 0.3}, {0.5, 0.55, 0.25}};
+    for (int i = 0; i < 6; ++i) {
+        double x = 122 + i * 20;
+        cairo_rectangle(cr, x, 26 + (i % 2) * 4, 16, 12);
+        FillHull(cr, cargo[i % 4], x, 26, x + 16, 42, 1.0);
+    }
+    for (int side : {-1, 1}) {
+        cairo_set_line_width(cr, 2);
+        SetColor(cr, {0.62, 0.66, 0.76});
+        for (double dx : {150.0, 156.0}) {
+            cairo_move_to(cr, 180 + side * dx, 160);
+            cairo_line_to(cr, 180 + side * dx, 244);
+        }
+        cairo_stroke(cr);
+        cairo_arc(cr, 180 + side * 96, 50, 9, 0, 2 * M_PI);
+        FillHull(cr, {0.7, 0.75, 0.85}, 180 + side * 96 - 9, 41, 180 + side * 96 + 9, 59, 1.0);
+        Glow(cr, 180 + side * 96, 50, 3, {1.0, 0.3, 0.3});
+        // The runway's edge lines and the gantry arms beside the pad.
+        SetColor(cr, hazard);
+        cairo_move_to(cr, 180 + side * 44, 34);
+        cairo_line_to(cr, 180 + side * 44, 262);
+        cairo_stroke(cr);
+        cairo_rectangle(cr, side < 0 ? 106 : 226, 306, 28, 10);
+        FillHull(cr, {0.55, 0.58, 0.66}, side < 0 ? 106 : 226, 306, side < 0 ? 134 : 254, 316, 1.0);
+    }
     // Runway lights leading up from the pad.
     for (int y = 40; y < 260; y += 20)
         for (int side : {-1, 1}) Glow(cr, 180 + side * 34, y, 3.5, y % 40 ? Rgb{0.4, 1.0, 0.5} : kCyan);
@@ -136,16 +165,36 @@ void Base(cairo_t* cr, const Picture&) {
     for (int i = 0; i < 8; ++i) Glow(cr, 180 + 50 * std::cos(i * M_PI / 4), 315 + 50 * std::sin(i * M_PI / 4), 4, kCyan);
 }
 
-void Planet(cairo_t* cr, double cx, double cy, double r, Rgb land, Rgb air) {
+// A planet lit from the upper left: sea, land, clouds and a glowing rim of air.
+void Planet(cairo_t* cr, double cx, double cy, double r, Rgb sea, Rgb land, Rgb air, uint32_t seed) {
     Glow(cr, cx, cy, r * 1.08, air, 1.0);
-    cairo_pattern_t* p = cairo_pattern_create_radial(cx - r * 0.3, cy - r * 0.5, r * 0.1, cx, cy, r);
-    AddStop(p, 0, Mix(land, kWhite, 0.3));
-    AddStop(p, 0.7, land);
-    AddStop(p, 1, Scale(land, 0.45));
-    cairo_set_source(cr, p);
+    cairo_save(cr);
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    cairo_clip(cr);
+    SetColor(cr, sea);
+    cairo_paint(cr);
+    Rng rng(seed);
+    for (int i = 0; i < 40; ++i) {
+        double a = rng.Uniform(0, 2 * M_PI), d = r * std::sqrt(rng.Uniform(0, 1));
+        double x = cx + std::cos(a) * d, y = cy + std::sin(a) * d, s = r * rng.Uniform(0.05, 0.16);
+        bool cloud = i % 3 == 0;
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_scale(cr, s * (cloud ? 2.5 : 1.3), s);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+        cairo_restore(cr);
+        SetColor(cr, cloud ? Mix(air, kWhite, 0.7) : Mix(land, sea, rng.Uniform(0, 0.3)), cloud ? 0.45 : 0.9);
+        cairo_fill(cr);
+    }
+    cairo_pattern_t* shade = cairo_pattern_create_radial(cx - r * 0.35, cy - r * 0.45, r * 0.2, cx, cy, r);
+    AddStop(shade, 0, kWhite, 0.15);
+    AddStop(shade, 0.6, {0, 0, 0}, 0.0);
+    AddStop(shade, 1, {0, 0, 0}, 0.55);
+    cairo_set_source(cr, shade);
+    cairo_paint(cr);
+    cairo_pattern_destroy(shade);
+    cairo_restore(cr);
+    GlowPath(cr, [&](cairo_t* g) { cairo_arc(g, cx, cy, r, M_PI * 0.9, M_PI * 1.75); }, 2.5, air);
 }
 
 // The player's ship at a larger size, its flame below it.
@@ -160,7 +209,7 @@ void BigShip(cairo_t* cr, double cx, double top, double scale) {
 
 void TitleScreen(cairo_t* cr, const Picture& pic) {
     Space(cr, pic.width, pic.height, kNebula, 5, false);
-    Planet(cr, 180, 760, 380, {0.15, 0.35, 0.7}, {0.3, 0.7, 1.0});
+    Planet(cr, 180, 760, 380, {0.12, 0.3, 0.65}, {0.25, 0.55, 0.4}, {0.3, 0.7, 1.0}, 3);
     BigShip(cr, 180, 228, 2.0);
     Glow(cr, 180, 118, 150, {0.3, 0.3, 0.8}, 0.5);
     Title(cr, "DRAVENTHOLM", 180, 104, 44, kWhite, kCyan, kTextEdge, 3, false, 340);
@@ -172,10 +221,11 @@ void TitleScreen(cairo_t* cr, const Picture& pic) {
 
 void EndingHome(cairo_t* cr, const Picture& pic) {
     Space(cr, pic.width, pic.height, kTealSpace, 15, false);
-    Glow(cr, 290, 250, 120, {1.0, 0.8, 0.4}, 0.9);
-    Planet(cr, 160, 600, 320, {0.2, 0.5, 0.35}, {0.5, 0.85, 1.0});
-    BigShip(cr, 120, 250, 1.0);
-    Title(cr, "HOMEWARD", 180, 70, 34, kWhite, kCyan, kTextEdge, 3);
+    // The ship heads up towards its home world, the sun rising behind it.
+    Glow(cr, 90, 110, 110, {1.0, 0.85, 0.5}, 1.0);
+    Planet(cr, 220, 170, 150, {0.12, 0.32, 0.7}, {0.3, 0.6, 0.3}, {0.5, 0.85, 1.0}, 9);
+    BigShip(cr, 110, 330, 1.1);
+    Title(cr, "HOMEWARD", 180, 440, 34, kWhite, kCyan, kTextEdge, 3);
 }
 
 void EndingThanks(cairo_t* cr, const Picture& pic) {

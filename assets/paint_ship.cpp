@@ -48,7 +48,6 @@ void DrawPlayerShip(cairo_t* cr, double cx, double bank, const ShipColors& color
     cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
     cairo_restore(cr);
     FillLinear(cr, 0, 16, 0, 31, {{0, Mix(colors.accent, kWhite, 0.6)}, {1, Scale(colors.accent, 0.45)}});
-    cairo_new_path(cr);
     // Nozzle.
     SetColor(cr, {0.55, 0.35, 0.25});
     cairo_rectangle(cr, fx - 4, 61, 8, 4);
@@ -123,7 +122,7 @@ Painter NeedleCells(std::initializer_list<double> tilts, bool down, Rgb color) {
 Painter MuzzleFlash(double cyShare, double spread, Rgb color) {
     return [=](cairo_t* cr, const Picture& pic) {
         double cx = pic.width / 2.0, cy = pic.height * cyShare;
-        Glow(cr, cx, cy, pic.height * 0.45, color, 1.0);
+        Glow(cr, cx, cy, pic.height * 0.3, color, 1.0);
         for (int i = -2; i <= 2; ++i) {
             double a = -M_PI / 2 + i * spread;
             double len = pic.height * (i == 0 ? 0.55 : 0.38);
