@@ -1,0 +1,273 @@
+// Bitmaps from BMP files (SDL's reader underneath), device contexts over
+// surfaces and bitmaps, pixel get and set, and the bitmap copy into a surface.
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "platform/draw_backend.h"
+#include "platform/gdi_internal.h"
+#include "platform/resource.h"
+
+namespace plat {
+
+class Bitmap {
+public:
+    int width = 0;
+    int height = 0;
+    int bitsPixel = 0;
+    std::vector<uint32_t> pixels;  // 0x00RRGGBB, top row first
+};
+
+namespace {
+
+// Pictures larger than this are refused before any pixel memory is taken.
+constexpr int32_t kMaxBitmapSide = 16384;
+constexpr int64_t kMaxBitmapPixels = 64ll * 1024 * 1024;
+constexpr long kMaxBitmapFileBytes = 512l * 1024 * 1024;
+
+// Resource type of bitmaps: a complete BMP file image under the picture's name.
+constexpr const char* kBitmapResourceType = "#2";
+
+int32_t ReadLe32(const uint8_t* p) {
+    return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+                                (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24));
+}
+int ReadLe16(const uint8_t* p) { return p[0] | (p[1] << 8); }
+
+// The file header's signature and the picture's size, checked before the reader
+// allocates anything, so that a damaged header cannot ask for gigabytes.
+bool PlausibleHeader(const uint8_t* data, size_t size) {
+    if (size < 26 || data[0] != 'B' || data[1] != 'M') return false;
+    const int32_t infoSize = ReadLe32(data + 14);
+    int64_t width, height;
+    if (infoSize == 12) {
+        width = ReadLe16(data + 18);
+        height = ReadLe16(data + 20);
+    } else {
+        if (infoSize < 16 || size < 26u) return false;
+        width = ReadLe32(data + 18);
+        height = ReadLe32(data + 22);
+        if (height < 0) height = -height;
+    }
+    return width > 0 && height > 0 && width <= kMaxBitmapSide && height <= kMaxBitmapSide &&
+           width * height <= kMaxBitmapPixels;
+}
+
+int Channel(uint32_t value, uint32_t mask) {
+    if (!mask) return 0;
+    int shift = 0;
+    while (!((mask >> shift) & 1)) ++shift;
+    const uint32_t max = mask >> shift;
+    const uint32_t v = (value & mask) >> shift;
+    // Widen to 8 bits by repeating the top bits, as a desktop does when it reads a 16-bit pixel.
+    int bits = 0;
+    while ((max >> bits) & 1) ++bits;
+    if (bits >= 8) return static_cast<int>(v >> (bits - 8));
+    uint32_t out = v << (8 - bits);
+    out |= out >> bits;
+    if (bits < 4) out |= out >> (2 * bits);
+    return static_cast<int>(out & 0xFF);
+}
+
+uint32_t Place(int value8, uint32_t mask) {
+    if (!mask) return 0;
+    int shift = 0;
+    while (!((mask >> shift) & 1)) ++shift;
+    int bits = 0;
+    while ((mask >> (shift + bits)) & 1) ++bits;
+    const uint32_t v = bits >= 8 ? static_cast<uint32_t>(value8) << (bits - 8) : static_cast<uint32_t>(value8) >> (8 - bits);
+    return (v << shift) & mask;
+}
+
+}  // namespace
+
+uint32_t ColorToPixel(const PixelFormat& f, ColorRef c) {
+    return Place(c & 0xFF, f.redMask) | Place((c >> 8) & 0xFF, f.greenMask) | Place((c >> 16) & 0xFF, f.blueMask);
+}
+
+ColorRef PixelToColor(const PixelFormat& f, uint32_t pixel) {
+    return Rgb(Channel(pixel, f.redMask), Channel(pixel, f.greenMask), Channel(pixel, f.blueMask));
+}
+
+const uint32_t* BitmapPixels(const Bitmap* bitmap, int& width, int& height) {
+    width = bitmap->width;
+    height = bitmap->height;
+    return bitmap->pixels.data();
+}
+
+// ---------------------------------------------------------------- bitmaps
+
+Bitmap* LoadBitmapFromMemory(const void* data, size_t size) {
+    if (!data || !PlausibleHeader(static_cast<const uint8_t*>(data), size) || size > static_cast<size_t>(INT32_MAX))
+        return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+    if (!rw) return nullptr;
+    SDL_Surface* loaded = SDL_LoadBMP_RW(rw, 1);
+    if (!loaded) return nullptr;
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
+    const int bits = loaded->format->BitsPerPixel;
+    SDL_FreeSurface(loaded);
+    if (!rgb) return nullptr;
+    auto* bitmap = new Bitmap;
+    bitmap->width = rgb->w;
+    bitmap->height = rgb->h;
+    bitmap->bitsPixel = bits;
+    bitmap->pixels.resize(static_cast<size_t>(rgb->w) * rgb->h);
+    SDL_LockSurface(rgb);
+    for (int y = 0; y < rgb->h; ++y) {
+        const auto* row = reinterpret_cast<const uint8_t*>(rgb->pixels) + static_cast<ptrdiff_t>(y) * rgb->pitch;
+        for (int x = 0; x < rgb->w; ++x) {
+            uint32_t v;
+            std::memcpy(&v, row + x * 4, sizeof v);
+            bitmap->pixels[static_cast<size_t>(y) * rgb->w + x] = v & 0x00FFFFFFu;
+        }
+    }
+    SDL_UnlockSurface(rgb);
+    SDL_FreeSurface(rgb);
+    return bitmap;
+}
+
+Bitmap* LoadImage(const void*, const char* name, ImageType, int, int, unsigned flags) {
+    if (drawbackend::Fails("LoadImage") || !name) return nullptr;
+    if (!(flags & lr::LoadFromFile)) {
+        ResourceHandle resource = FindResource(name, kBitmapResourceType);
+        if (!resource) return nullptr;
+        return LoadBitmapFromMemory(LockResource(LoadResource(resource)), SizeofResource(resource));
+    }
+    std::FILE* file = std::fopen(name, "rb");
+    if (!file) return nullptr;
+    std::vector<uint8_t> bytes;
+    long length = -1;
+    if (std::fseek(file, 0, SEEK_END) == 0) length = std::ftell(file);
+    if (length > 0 && length <= kMaxBitmapFileBytes && std::fseek(file, 0, SEEK_SET) == 0) {
+        bytes.resize(static_cast<size_t>(length));
+        if (std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size()) bytes.clear();
+    }
+    std::fclose(file);
+    if (bytes.empty()) return nullptr;
+    return LoadBitmapFromMemory(bytes.data(), bytes.size());
+}
+
+bool GetObject(Bitmap* bitmap, BitmapInfo* out) {
+    if (!bitmap || !out) return false;
+    out->width = bitmap->width;
+    out->height = bitmap->height;
+    out->bitsPixel = bitmap->bitsPixel;
+    return true;
+}
+
+bool DeleteObject(Bitmap* bitmap) {
+    delete bitmap;
+    return bitmap != nullptr;
+}
+
+// ---------------------------------------------------------------- device contexts
+
+DeviceContext* CreateCompatibleDC(DeviceContext*) { return new DeviceContext; }
+
+bool DeleteDC(DeviceContext* dc) {
+    if (!dc || dc->kind != DeviceContext::Kind::Memory) return false;
+    delete dc;
+    return true;
+}
+
+Bitmap* SelectObject(DeviceContext* dc, Bitmap* bitmap) {
+    if (!dc || dc->kind != DeviceContext::Kind::Memory) return nullptr;
+    Bitmap* old = dc->bitmap;
+    dc->bitmap = bitmap;
+    return old;
+}
+
+Font* SelectObject(DeviceContext* dc, Font* font) {
+    if (!dc) return nullptr;
+    Font* old = dc->font;
+    dc->font = font;
+    return old;
+}
+
+DeviceContext* GetDC(WindowHandle) {
+    auto* dc = new DeviceContext;
+    dc->kind = DeviceContext::Kind::Window;
+    return dc;
+}
+
+int ReleaseDC(WindowHandle, DeviceContext* dc) {
+    if (!dc || dc->kind != DeviceContext::Kind::Window) return 0;
+    delete dc;
+    return 1;
+}
+
+int GetDeviceCaps(DeviceContext* dc, DevCap) {
+    if (dc && dc->surface) return static_cast<int>(dc->surface->Format().bitCount);
+    return static_cast<int>(drawbackend::ScreenFormat().bitCount);
+}
+
+bool StretchBlt(DeviceContext* dst, int x, int y, int width, int height, DeviceContext* src, int srcX, int srcY,
+                int srcWidth, int srcHeight, Rop) {
+    if (drawbackend::Fails("StretchBlt")) return false;
+    if (!dst || !dst->surface || !src || width <= 0 || height <= 0 || srcWidth <= 0 || srcHeight <= 0) return false;
+    Surface& s = *dst->surface;
+    const PixelFormat& f = s.Format();
+    for (int dy = 0; dy < height; ++dy) {
+        const int ty = y + dy;
+        if (ty < 0 || ty >= s.Height()) continue;
+        const int sy = srcY + static_cast<int>(static_cast<int64_t>(dy) * srcHeight / height);
+        for (int dx = 0; dx < width; ++dx) {
+            const int tx = x + dx;
+            if (tx < 0 || tx >= s.Width()) continue;
+            const int sx = srcX + static_cast<int>(static_cast<int64_t>(dx) * srcWidth / width);
+            if (src->bitmap) {
+                const Bitmap& b = *src->bitmap;
+                if (sx < 0 || sy < 0 || sx >= b.width || sy >= b.height) continue;
+                const uint32_t rgb = b.pixels[static_cast<size_t>(sy) * b.width + sx];
+                s.SetPixelAt(tx, ty, ColorToPixel(f, Rgb((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF)));
+            } else if (src->surface) {
+                const Surface& from = *src->surface;
+                if (sx < 0 || sy < 0 || sx >= from.Width() || sy >= from.Height()) continue;
+                s.SetPixelAt(tx, ty, ColorToPixel(f, PixelToColor(from.Format(), from.PixelAt(sx, sy))));
+            }
+        }
+    }
+    return true;
+}
+
+ColorRef GetPixel(DeviceContext* dc, int x, int y) {
+    if (!dc || !dc->surface) return ClrInvalid;
+    const Surface& s = *dc->surface;
+    if (x < 0 || y < 0 || x >= s.Width() || y >= s.Height()) return ClrInvalid;
+    return PixelToColor(s.Format(), s.PixelAt(x, y));
+}
+
+ColorRef SetPixel(DeviceContext* dc, int x, int y, ColorRef colour) {
+    if (!dc || !dc->surface) return ClrInvalid;
+    Surface& s = *dc->surface;
+    if (x < 0 || y < 0 || x >= s.Width() || y >= s.Height()) return ClrInvalid;
+    const uint32_t pixel = ColorToPixel(s.Format(), colour);
+    s.SetPixelAt(x, y, pixel);
+    return PixelToColor(s.Format(), pixel);
+}
+
+ColorRef SetTextColor(DeviceContext* dc, ColorRef colour) {
+    if (!dc) return ClrInvalid;
+    const ColorRef old = dc->textColor;
+    dc->textColor = colour;
+    return old;
+}
+
+ColorRef SetBkColor(DeviceContext* dc, ColorRef colour) {
+    if (!dc) return ClrInvalid;
+    const ColorRef old = dc->bkColor;
+    dc->bkColor = colour;
+    return old;
+}
+
+BkMode SetBkMode(DeviceContext* dc, BkMode mode) {
+    if (!dc) return BkMode::Opaque;
+    const BkMode old = dc->bkMode;
+    dc->bkMode = mode;
+    return old;
+}
+
+}  // namespace plat

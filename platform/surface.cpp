@@ -1,0 +1,349 @@
+// The drawing device, software surfaces with a pitch, the clipper, and the blits.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "platform/draw_backend.h"
+#include "platform/gdi_internal.h"
+
+namespace plat {
+namespace {
+
+// Rows are padded past the pixels they hold, so that code which assumes
+// pitch == width x bytes per pixel shows its fault on every surface.
+constexpr int kRowPadding = 16;
+
+bool Inside(const Rect& r, int width, int height) {
+    return r.left >= 0 && r.top >= 0 && r.left <= r.right && r.top <= r.bottom && r.right <= width &&
+           r.bottom <= height;
+}
+
+Rect Whole(const Surface& s) { return Rect{0, 0, s.Width(), s.Height()}; }
+
+// Copies a w x h block of pixels, rows in the order that is safe when both lie in one surface.
+void CopyRows(Surface& dst, int dx, int dy, const Surface& src, int sx, int sy, int w, int h) {
+    const int bpp = dst.BytesPerPixel();
+    const bool upward = &dst == &src && dy > sy;
+    for (int i = 0; i < h; ++i) {
+        const int row = upward ? h - 1 - i : i;
+        std::memmove(dst.Row(dy + row) + dx * bpp, src.Row(sy + row) + sx * bpp, static_cast<size_t>(w) * bpp);
+    }
+}
+
+// Copies a w x h block, leaving the destination where the source holds a key value.
+template <typename Pixel>
+void CopyKeyed(Surface& dst, int dx, int dy, const Surface& src, int sx, int sy, int w, int h, ColorKey key) {
+    const Pixel low = static_cast<Pixel>(key.low);
+    for (int row = 0; row < h; ++row) {
+        const Pixel* s = reinterpret_cast<const Pixel*>(src.Row(sy + row)) + sx;
+        Pixel* d = reinterpret_cast<Pixel*>(dst.Row(dy + row)) + dx;
+        if (key.low == key.high) {
+            // Written as an unconditional store so that the compiler can vectorise it.
+            for (int i = 0; i < w; ++i) d[i] = s[i] != low ? s[i] : d[i];
+        } else {
+            const uint32_t span = key.high - key.low;
+            for (int i = 0; i < w; ++i) {
+                if (static_cast<uint32_t>(s[i] - key.low) > span) d[i] = s[i];
+            }
+        }
+    }
+}
+
+// Nearest-neighbour copy from one rectangle onto another of any size.
+void CopyStretched(Surface& dst, const Rect& d, const Surface& src, const Rect& s) {
+    const int dw = d.right - d.left, dh = d.bottom - d.top;
+    const int sw = s.right - s.left, sh = s.bottom - s.top;
+    if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return;
+    if (dw == sw && dh == sh) {
+        CopyRows(dst, d.left, d.top, src, s.left, s.top, dw, dh);
+        return;
+    }
+    for (int y = 0; y < dh; ++y) {
+        const int sy = s.top + static_cast<int>(static_cast<int64_t>(y) * sh / dh);
+        for (int x = 0; x < dw; ++x) {
+            const int sx = s.left + static_cast<int>(static_cast<int64_t>(x) * sw / dw);
+            dst.SetPixelAt(d.left + x, d.top + y, src.PixelAt(sx, sy));
+        }
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- Surface
+
+Surface::Surface(int width, int height, unsigned caps, const PixelFormat& format)
+    : width_(width), height_(height), caps_(caps), format_(format) {
+    const int bytes = static_cast<int>(format.bitCount / 8);
+    pitch_ = ((width * bytes + 15) & ~15) + kRowPadding;
+    pixels_ = new (std::nothrow) uint8_t[static_cast<size_t>(pitch_) * (height > 0 ? height : 1)]();
+}
+
+Surface::~Surface() { delete[] pixels_; }
+
+uint32_t Surface::PixelAt(int x, int y) const {
+    const uint8_t* p = Row(y) + x * BytesPerPixel();
+    if (format_.bitCount == 16) {
+        uint16_t v;
+        std::memcpy(&v, p, sizeof v);
+        return v;
+    }
+    uint32_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+void Surface::SetPixelAt(int x, int y, uint32_t value) {
+    uint8_t* p = Row(y) + x * BytesPerPixel();
+    if (format_.bitCount == 16) {
+        const uint16_t v = static_cast<uint16_t>(value);
+        std::memcpy(p, &v, sizeof v);
+    } else {
+        std::memcpy(p, &value, sizeof value);
+    }
+}
+
+HResult Surface::Blt(const Rect* dst, Surface* src, const Rect* srcRect, unsigned flags, const BltFx* fx) {
+    if (drawbackend::Fails("Blt")) return dd::Generic;
+    if (lost_ || (src && src->lost_)) return dd::SurfaceLost;
+    if (Busy() || (src && src != this && src->Busy())) return dd::SurfaceBusy;
+    const Rect d = dst ? *dst : Whole(*this);
+    if (flags & ddblt::ColorFill) {
+        if (!fx) return dd::InvalidParams;
+        if (!Inside(d, width_, height_)) return dd::InvalidRect;
+        for (int y = d.top; y < d.bottom; ++y) {
+            for (int x = d.left; x < d.right; ++x) SetPixelAt(x, y, fx->fillColor);
+        }
+        return dd::Ok;
+    }
+    if (!src) return dd::InvalidParams;
+    const Rect s = srcRect ? *srcRect : Whole(*src);
+    if (!Inside(s, src->width_, src->height_)) return dd::InvalidRect;
+    if (caps_ & ddscaps::PrimarySurface) return drawbackend::Present(*this, d, *src, s);
+    if (!Inside(d, width_, height_)) return dd::InvalidRect;
+    CopyStretched(*this, d, *src, s);
+    return dd::Ok;
+}
+
+HResult Surface::BltFast(int x, int y, Surface* src, const Rect* srcRect, unsigned flags) {
+    if (drawbackend::Fails("BltFast")) return dd::Generic;
+    if (!src) return dd::InvalidParams;
+    if (lost_ || src->lost_) return dd::SurfaceLost;
+    if (Busy() || (src != this && src->Busy())) return dd::SurfaceBusy;
+    const Rect s = srcRect ? *srcRect : Whole(*src);
+    if (!Inside(s, src->width_, src->height_)) return dd::InvalidRect;
+    const int w = s.right - s.left, h = s.bottom - s.top;
+    if (x < 0 || y < 0 || x + w > width_ || y + h > height_) return dd::InvalidRect;
+    if (w == 0 || h == 0) return dd::Ok;
+    if ((flags & ddbltfast::SrcColorKey) && src->hasKey_) {
+        if (format_.bitCount == 16) CopyKeyed<uint16_t>(*this, x, y, *src, s.left, s.top, w, h, src->key_);
+        else CopyKeyed<uint32_t>(*this, x, y, *src, s.left, s.top, w, h, src->key_);
+    } else {
+        CopyRows(*this, x, y, *src, s.left, s.top, w, h);
+    }
+    return dd::Ok;
+}
+
+HResult Surface::Lock(const Rect* rect, SurfaceDesc* out, unsigned) {
+    if (drawbackend::Fails("Lock")) return dd::Generic;
+    if (!out) return dd::InvalidParams;
+    if (lost_) return dd::SurfaceLost;
+    if (Busy()) return dd::SurfaceBusy;
+    const Rect r = rect ? *rect : Whole(*this);
+    if (!Inside(r, width_, height_)) return dd::InvalidRect;
+    locked_ = true;
+    out->width = width_;
+    out->height = height_;
+    out->caps = caps_;
+    out->pitch = pitch_;
+    out->pixelFormat = format_;
+    out->surface = Row(r.top) + r.left * BytesPerPixel();
+    return dd::Ok;
+}
+
+HResult Surface::Unlock(const Rect*) {
+    if (!locked_) return dd::NotLocked;
+    locked_ = false;
+    return dd::Ok;
+}
+
+HResult Surface::GetDC(DeviceContext** out) {
+    if (!out) return dd::InvalidParams;
+    *out = nullptr;
+    if (drawbackend::Fails("GetDC")) return dd::Generic;
+    if (lost_) return dd::SurfaceLost;
+    if (Busy()) return dd::SurfaceBusy;
+    auto* dc = new DeviceContext;
+    dc->kind = DeviceContext::Kind::Surface;
+    dc->surface = this;
+    dcOut_ = true;
+    *out = dc;
+    return dd::Ok;
+}
+
+HResult Surface::ReleaseDC(DeviceContext* dc) {
+    if (!dc || dc->surface != this || !dcOut_) return dd::InvalidParams;
+    dcOut_ = false;
+    delete dc;
+    return dd::Ok;
+}
+
+HResult Surface::SetColorKey(unsigned flags, const ColorKey* key) {
+    if (drawbackend::Fails("SetColorKey")) return dd::Generic;
+    if (!(flags & ddckey::SrcBlt)) return dd::InvalidParams;
+    hasKey_ = key != nullptr;
+    if (key) key_ = *key;
+    return dd::Ok;
+}
+
+HResult Surface::GetPixelFormat(PixelFormat* out) {
+    if (drawbackend::Fails("GetPixelFormat")) return dd::Generic;
+    if (!out) return dd::InvalidParams;
+    *out = format_;
+    return dd::Ok;
+}
+
+HResult Surface::GetSurfaceDesc(SurfaceDesc* out) {
+    if (!out) return dd::InvalidParams;
+    out->width = width_;
+    out->height = height_;
+    out->caps = caps_;
+    out->pitch = pitch_;
+    out->surface = nullptr;
+    out->pixelFormat = format_;
+    return dd::Ok;
+}
+
+HResult Surface::IsLost() { return lost_ ? dd::SurfaceLost : dd::Ok; }
+
+HResult Surface::Restore() {
+    if (drawbackend::Fails("Restore")) return dd::Generic;
+    if (lost_) {
+        lost_ = false;
+        // What a restored surface holds is undefined; a visible pattern shows a missing reload.
+        std::memset(pixels_, 0x5A, static_cast<size_t>(pitch_) * (height_ > 0 ? height_ : 1));
+    }
+    return dd::Ok;
+}
+
+HResult Surface::SetClipper(Clipper* clipper) {
+    if (drawbackend::Fails("SetClipper")) return dd::Generic;
+    clipper_ = clipper;
+    return dd::Ok;
+}
+
+void Surface::Release() { delete this; }
+
+// ---------------------------------------------------------------- Clipper
+
+HResult Clipper::SetHWnd(unsigned, WindowHandle window) {
+    if (drawbackend::Fails("SetHWnd")) return dd::Generic;
+    if (!window) return dd::InvalidParams;
+    window_ = window;
+    return dd::Ok;
+}
+
+void Clipper::Release() { delete this; }
+
+// ---------------------------------------------------------------- DirectDraw
+
+HResult DirectDraw::GetCaps(DeviceCaps* driver, DeviceCaps* emulation) {
+    if (drawbackend::Fails("GetCaps")) return dd::Generic;
+    if (driver) {
+        driver->caps = has3D_ ? ddcaps::ThreeD : 0;
+        driver->surfaceCaps = ddscaps::PrimarySurface | ddscaps::OffscreenPlain | ddscaps::SystemMemory |
+                              (has3D_ ? ddscaps::ThreeDDevice : 0);
+    }
+    if (emulation) {
+        emulation->caps = 0;
+        emulation->surfaceCaps = ddscaps::PrimarySurface | ddscaps::OffscreenPlain | ddscaps::SystemMemory;
+    }
+    return dd::Ok;
+}
+
+HResult DirectDraw::SetCooperativeLevel(WindowHandle window, unsigned flags) {
+    if (drawbackend::Fails("SetCooperativeLevel")) return dd::Generic;
+    const bool exclusive = (flags & ddscl::Exclusive) != 0;
+    if (exclusive != ((flags & ddscl::FullScreen) != 0)) return dd::InvalidParams;
+    if (exclusive && !window) return dd::InvalidParams;
+    const HResult hr = drawbackend::SetCooperativeLevel(window, flags);
+    if (hr == dd::Ok) level_ = flags;
+    return hr;
+}
+
+HResult DirectDraw::SetDisplayMode(int width, int height, int bitsPerPixel) {
+    if (drawbackend::Fails("SetDisplayMode")) return dd::Generic;
+    if (!(level_ & ddscl::Exclusive) || width <= 0 || height <= 0) return dd::InvalidParams;
+    if (static_cast<uint32_t>(bitsPerPixel) != drawbackend::ScreenFormat().bitCount) return dd::InvalidParams;
+    return drawbackend::SetDisplayMode(width, height, bitsPerPixel);
+}
+
+HResult DirectDraw::RestoreDisplayMode() {
+    drawbackend::RestoreDisplayMode();
+    return dd::Ok;
+}
+
+HResult DirectDraw::CreateSurface(const SurfaceDesc& desc, Surface** out) {
+    if (!out) return dd::InvalidParams;
+    *out = nullptr;
+    if (drawbackend::Fails("CreateSurface")) return dd::Generic;
+    int width = desc.width, height = desc.height;
+    if (desc.caps & ddscaps::PrimarySurface) {
+        drawbackend::PrimarySize(width, height);
+    } else if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
+        return dd::InvalidParams;
+    }
+    auto* surface = new (std::nothrow) Surface(width, height, desc.caps, drawbackend::ScreenFormat());
+    if (!surface || !surface->pixels_) {
+        delete surface;
+        return dd::Generic;
+    }
+    *out = surface;
+    return dd::Ok;
+}
+
+HResult DirectDraw::CreateClipper(unsigned, Clipper** out) {
+    if (!out) return dd::InvalidParams;
+    *out = nullptr;
+    if (drawbackend::Fails("CreateClipper")) return dd::Generic;
+    *out = new Clipper;
+    return dd::Ok;
+}
+
+HResult DirectDraw::WaitForVerticalBlank(unsigned flags) {
+    if (drawbackend::Fails("WaitForVerticalBlank")) return dd::Generic;
+    if (flags != ddwaitvb::BlockBegin) {
+        std::fprintf(stderr, "WaitForVerticalBlank: only the wait for the start of the blank is offered\n");
+        return dd::InvalidParams;
+    }
+    return drawbackend::WaitForVerticalBlank();
+}
+
+HResult DirectDraw::FlipToGDISurface() {
+    drawbackend::FlipToGDISurface();
+    return dd::Ok;
+}
+
+void DirectDraw::Release() {
+    drawbackend::DeviceReleased();
+    delete this;
+}
+
+HResult DirectDrawEnumerate(EnumDevicesCallback callback, void* context) {
+    if (drawbackend::Fails("DirectDrawEnumerate")) return dd::Generic;
+    if (!callback) return dd::InvalidParams;
+    const DeviceId device{0};
+    callback(&device, "Software display", "display", context);
+    return dd::Ok;
+}
+
+HResult DirectDrawCreate(const DeviceId* device, DirectDraw** out) {
+    if (!out) return dd::InvalidParams;
+    *out = nullptr;
+    if (drawbackend::Fails("DirectDrawCreate")) return dd::NoDevice;
+    if (device && device->index != 0) return dd::NoDevice;
+    *out = new DirectDraw(drawbackend::DeviceHas3D());
+    return dd::Ok;
+}
+
+}  // namespace plat
