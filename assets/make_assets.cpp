@@ -4,6 +4,7 @@
 //   --only TEXT                           limits the sheet to names containing TEXT
 //   --zoom N                              shows the sheet's pictures N times larger
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -164,6 +165,7 @@ int main(int argc, char** argv) {
         int status = assets::Run(opt);
         // Hand back the font and cache memory so leak checkers see none.
         cairo_debug_reset_static_data();
+        FcFini();
         return status;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "make_assets: %s\n", e.what());

@@ -21,7 +21,10 @@ const Rgb kGoldTrim{1.0, 0.8, 0.3};
 
 void Battleship(cairo_t* cr, double w, double, const BossColors& col) {
     const double c = w / 2;
-    for (double dx : {-110.0, -50.0, 50.0, 110.0}) EngineBlock(cr, c + dx, 6, 28, 44, col.hull);
+    for (int side : {-1, 1}) {
+        EngineBlock(cr, c + side * 40, 8, 28, 44, col.hull);
+        EngineBlock(cr, c + side * 112, 74, 26, 40, col.hull);
+    }
     SymmetricPath(cr, c, {{60, 60}, {200, 120}, {214, 190}, {190, 232}, {120, 242}, {60, 205}});
     FillHull(cr, Scale(col.hull, 0.8), c - 214, 60, c + 214, 242, 2.0);
     for (int side : {-1, 1}) {
@@ -211,17 +214,18 @@ Painter Boss(HullFn hull, BossColors col, int damage, uint32_t seed) {
     };
 }
 
-// A boss turned nose up and rising, flames trailing below it.
-Painter Rising(HullFn hull, BossColors col, int hullW, int hullH, std::initializer_list<double> engineXs) {
-    std::vector<double> engines(engineXs);
+// A boss turned nose up and rising, flames trailing below it from the
+// engines at the given points of the hull picture.
+Painter Rising(HullFn hull, BossColors col, int hullW, int hullH, std::initializer_list<Point> enginePoints) {
+    std::vector<Point> engines(enginePoints);
     return [=](cairo_t* cr, const Picture& pic) {
         const double scale = std::min(pic.width * 0.95 / hullW, pic.height * 0.8 / hullH);
         const double cx = pic.width / 2.0, cy = pic.height * 0.45;
         auto place = [&](double x, double y) {
             return Point{cx + (hullW / 2.0 - x) * scale, cy + (hullH / 2.0 - y) * scale};
         };
-        for (double ex : engines) {
-            Point p = place(ex, 6);
+        for (Point e : engines) {
+            Point p = place(e.x, e.y);
             Flame(cr, p.x, p.y - 4, 0, 1, 26 * scale, 70 * scale, {1.0, 0.5, 0.12}, {1.0, 0.92, 0.6});
         }
         cairo_surface_t* body = PaintHull(hull, hullW, hullH, col);
@@ -256,8 +260,8 @@ void AddBossPainters(PainterTable& table) {
     table["IMAGE/BOSS/BOSS41_2.BMP"] = Boss(RingShip, violet, 2, 4);
     table["IMAGE/BOSS/BOSS41_3.BMP"] = Boss(RingShip, violet, 3, 4);
     table["IMAGE/BOSS/BOSS51.BMP"] = Boss(RingShip, {{0.3, 0.6, 0.3}, kGoldTrim, {0.6, 1.0, 0.4}}, 0, 5);
-    table["IMAGE/BOSS/BOS111.BMP"] = Rising(Battleship, crimson, 440, 360, {110, 170, 270, 330});
-    table["IMAGE/BOSS/BOS511.BMP"] = Rising(RingShip, violet, 440, 380, {178, 262});
+    table["IMAGE/BOSS/BOS111.BMP"] = Rising(Battleship, crimson, 440, 360, {{108, 74}, {180, 8}, {260, 8}, {332, 74}});
+    table["IMAGE/BOSS/BOS511.BMP"] = Rising(RingShip, violet, 440, 380, {{178, 2}, {262, 2}});
 }
 
 }  // namespace assets

@@ -229,7 +229,7 @@ void CoinBurst(cairo_t* cr, const Picture& pic) {
     const Rgb gold{1.0, 0.8, 0.25};
     ForEachCell(cr, pic, [&](cairo_t* c, int cell, double w, double h) {
         double t = cell / (pic.cells() - 1.0), cx = w / 2, cy = h / 2;
-        if (t < 0.35) Glow(c, cx, cy, 14 + 30 * t, {1, 1, 0.8}, 1.0 - t / 0.35);
+        if (t < 0.35) Glow(c, cx, cy, 10 + 20 * t, Mix(gold, kWhite, 0.3), 1.0 - t / 0.35);
         GlowPath(c, [&](cairo_t* g) { cairo_arc(g, cx, cy, 8 + 28 * t, 0, 2 * M_PI); }, 2.5 * (1.2 - t),
                  Scale(gold, 1.0 - 0.6 * t));
         for (int i = 0; i < 8; ++i) {

@@ -230,26 +230,26 @@ void EndingTune(const std::filesystem::path& file) {
     MidiTrack conductor = Conductor("DRVEND", 80);
 
     MidiTrack flute;
-    Setup(flute, "Flute", 0, 73, 96, 64, 70);
+    Setup(flute, "Flute", 0, 73, 112, 64, 70);
     Melody(flute, 0, 0,
            "E5/3 D5/1 C5/2 E5/2 | D5/6 G4/2 | C5/3 B4/1 A4/2 C5/2 | A4/4 C5/2 F5/2 | "
            "E5/3 F5/1 G5/2 E5/2 | A5/4 G5/2 F5/2 | E5/2 D5/2 C5/2 D5/2 | D5/6 -/2 | "
            "C5/2 E5/2 A5/4 | G5/3 E5/1 D5/2 B4/2 | C5/2 F5/2 A5/4 | G5/6 E5/2 | "
            "F5/3 E5/1 D5/2 A4/2 | B4/2 D5/2 G5/4 | E5/2 G5/2 C6/4 | C6/6 -/2 | "
            "A5/3 G5/1 F5/2 C5/2 | D5/3 E5/1 F5/2 B4/2 | C5/4 E5/4 | D5/6 -/2",
-           84, 0.95);
+           100, 0.95);
 
     MidiTrack piano;
-    Setup(piano, "Piano", 1, 0, 84, 44, 60);
-    Arpeggio(piano, 1, chords, 0, chords.size(), 1, 52);
+    Setup(piano, "Piano", 1, 0, 100, 44, 60);
+    Arpeggio(piano, 1, chords, 0, chords.size(), 1, 66);
 
     MidiTrack strings;
-    Setup(strings, "Strings", 2, 48, 72, 84, 80);
-    Pads(strings, 2, chords, 0, chords.size(), 2, 50);
+    Setup(strings, "Strings", 2, 48, 92, 84, 80);
+    Pads(strings, 2, chords, 0, chords.size(), 2, 64);
 
     MidiTrack bass;
-    Setup(bass, "Bass", 3, 33, 92, 64, 20);
-    Bass(bass, 3, chords, {0, 7}, 70, 0);
+    Setup(bass, "Bass", 3, 33, 104, 64, 20);
+    Bass(bass, 3, chords, {0, 7}, 84, 0);
 
     WriteMidi(file, kPpq, {conductor, flute, piano, strings, bass}, end);
 }
