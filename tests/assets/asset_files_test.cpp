@@ -37,6 +37,18 @@ struct Pixels {
     bool Black(int x, int y) const { return At(x, y)[0] == 0 && At(x, y)[1] == 0 && At(x, y)[2] == 0; }
 };
 
+uint32_t Le(const std::vector<uint8_t>& b, size_t at, int bytes) {
+    uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = v << 8 | b[at + i];
+    return v;
+}
+
+uint32_t Be(const std::vector<uint8_t>& b, size_t at, int bytes) {
+    uint32_t v = 0;
+    for (int i = 0; i < bytes; ++i) v = v << 8 | b[at + i];
+    return v;
+}
+
 Pixels Decode(const Picture& pic) {
     Pixels out;
     SDL_Surface* raw = SDL_LoadBMP((kDir / pic.path).c_str());
@@ -92,6 +104,24 @@ TEST(AssetSet, EveryPictureDecodesAtLeastAtItsSizeWithSomethingInEveryCell) {
     }
 }
 
+TEST(AssetSet, EveryPictureIsAnUncompressedBottomUp24BitBitmap) {
+    for (const Picture& pic : assets::Pictures()) {
+        SCOPED_TRACE(pic.path);
+        std::vector<uint8_t> b = ReadFile(kDir / pic.path);
+        ASSERT_GE(b.size(), 54u);
+        EXPECT_EQ(b[0], 'B');
+        EXPECT_EQ(b[1], 'M');
+        EXPECT_EQ(Le(b, 2, 4), b.size());
+        EXPECT_EQ(Le(b, 14, 4), 40u);  // BITMAPINFOHEADER
+        const int32_t width = static_cast<int32_t>(Le(b, 18, 4)), height = static_cast<int32_t>(Le(b, 22, 4));
+        EXPECT_GT(height, 0);  // rows stored bottom-up
+        EXPECT_EQ(Le(b, 28, 2), 24u);
+        EXPECT_EQ(Le(b, 30, 4), 0u);  // no compression
+        const uint32_t rowBytes = (width * 3 + 3) & ~3u;
+        EXPECT_EQ(b.size(), Le(b, 10, 4) + rowBytes * static_cast<uint32_t>(height));
+    }
+}
+
 TEST(AssetSet, EveryShownColourStaysVisibleAtSixteenBitsPerPixel) {
     // 5-6-5 and 5-5-5 keep the top five bits of a channel: a colour with every
     // channel below 8 becomes black there, and black is transparent.
@@ -123,18 +153,6 @@ TEST(AssetSet, BackgroundTilesJoinTheirBottomToTheirTop) {
         for (int y = 0; y + 1 < px.height; ++y) inside = std::max(inside, rowDistance(px, y, y + 1));
         EXPECT_LE(rowDistance(px, px.height - 1, 0), inside) << tile;
     }
-}
-
-uint32_t Le(const std::vector<uint8_t>& b, size_t at, int bytes) {
-    uint32_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i) v = v << 8 | b[at + i];
-    return v;
-}
-
-uint32_t Be(const std::vector<uint8_t>& b, size_t at, int bytes) {
-    uint32_t v = 0;
-    for (int i = 0; i < bytes; ++i) v = v << 8 | b[at + i];
-    return v;
 }
 
 TEST(AssetSet, SoundsArePcmRiffWavesThatEndInSilence) {
