@@ -165,6 +165,14 @@ Painter Cruiser(Rgb hull, int style) {
         SymmetricPath(cr, c, {{0, 70}, {14, 80}, {16, 220}, {8, 250}, {0, 256}});
         FillHull(cr, Mix(hull, kWhite, 0.25), c - 16, 70, c + 16, 256, 1.0);
         PanelLines(cr, c - 50, c + 50, {110, 140, 170, 200}, hull);
+        // Vents down both flanks and running lights along the keel.
+        for (int side : {-1, 1}) {
+            for (double y = 92; y < 232; y += 28) {
+                cairo_rectangle(cr, c + side * 38 - 5, y, 10, 16);
+                FillHull(cr, Scale(hull, 0.6), c + side * 38 - 5, y, c + side * 38 + 5, y + 16, 0.8);
+            }
+        }
+        for (double y = 80; y < 250; y += 18) Glow(cr, c, y, 2.5, Mix(hull, kWhite, 0.6));
         const double wingX = style == 2 ? 92 : 84, wingY = style == 1 ? 100 : 175;
         for (int side : {-1, 1}) {
             Turret(cr, c + side * 36, 130, 9, Scale(hull, 0.9), M_PI / 2);
