@@ -4,6 +4,7 @@
 // (16-bit 5-6-5 unless the headless backend is told otherwise).
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "platform/types.h"
 #include "platform/window.h"
@@ -130,7 +131,11 @@ public:
     unsigned Caps() const { return caps_; }
     const PixelFormat& Format() const { return format_; }
     int BytesPerPixel() const { return static_cast<int>(format_.bitCount / 8); }
-    uint8_t* Row(int y) { return pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_; }
+    // A writable row: the surface's pixels may change, so its opaque runs are found again.
+    uint8_t* Row(int y) {
+        spansValid_ = false;
+        return pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_;
+    }
     const uint8_t* Row(int y) const { return pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_; }
     uint32_t PixelAt(int x, int y) const;
     void SetPixelAt(int x, int y, uint32_t value);
@@ -145,6 +150,16 @@ private:
     Surface(int width, int height, unsigned caps, const PixelFormat& format);
     ~Surface();
     bool Busy() const { return locked_ || dcOut_; }
+    // The runs of pixels outside the colour key, row by row, found when a keyed blit first
+    // needs them after the pixels or the key changed: a keyed blit then copies runs, not pixels.
+    struct OpaqueRun {
+        uint16_t start;
+        uint16_t length;
+    };
+    void FindOpaqueRuns();
+    template <typename Pixel>
+    void CopyOpaqueRuns(int x, int y, const Surface& src, int sx, int sy, int w, int h);
+    void CopyKeyedWithinSurface(int x, int y, const Rect& srcRect, int w, int h);
 
     int width_ = 0;
     int height_ = 0;
@@ -158,6 +173,9 @@ private:
     bool locked_ = false;
     bool dcOut_ = false;
     Clipper* clipper_ = nullptr;
+    bool spansValid_ = false;
+    std::vector<OpaqueRun> runs_;
+    std::vector<uint32_t> rowRuns_;  // runs of row y: runs_[rowRuns_[y]] up to runs_[rowRuns_[y + 1]]
 };
 
 class Clipper {

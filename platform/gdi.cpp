@@ -23,8 +23,8 @@ public:
 namespace {
 
 // Pictures larger than this are refused before any pixel memory is taken.
-constexpr int32_t kMaxBitmapSide = 16384;
-constexpr int64_t kMaxBitmapPixels = 64ll * 1024 * 1024;
+constexpr int32_t kMaxBitmapSide = 8192;
+constexpr int64_t kMaxBitmapPixels = 16ll * 1024 * 1024;
 constexpr long kMaxBitmapFileBytes = 512l * 1024 * 1024;
 
 // Resource type of bitmaps: a complete BMP file image under the picture's name.
@@ -37,22 +37,32 @@ int32_t ReadLe32(const uint8_t* p) {
 int ReadLe16(const uint8_t* p) { return p[0] | (p[1] << 8); }
 
 // The file header's signature and the picture's size, checked before the reader
-// allocates anything, so that a damaged header cannot ask for gigabytes.
+// allocates anything, so that a damaged header cannot ask for gigabytes: an
+// uncompressed picture must have its rows in the file, a run-length one at most
+// 256 pixels per byte of the file.
 bool PlausibleHeader(const uint8_t* data, size_t size) {
     if (size < 26 || data[0] != 'B' || data[1] != 'M') return false;
     const int32_t infoSize = ReadLe32(data + 14);
-    int64_t width, height;
+    int64_t width, height, bits, compression = 0;
     if (infoSize == 12) {
         width = ReadLe16(data + 18);
         height = ReadLe16(data + 20);
+        bits = ReadLe16(data + 24);
     } else {
-        if (infoSize < 16 || size < 26u) return false;
+        if (infoSize < 16 || size < 34) return false;
         width = ReadLe32(data + 18);
         height = ReadLe32(data + 22);
         if (height < 0) height = -height;
+        bits = ReadLe16(data + 28);
+        compression = ReadLe32(data + 30);
     }
-    return width > 0 && height > 0 && width <= kMaxBitmapSide && height <= kMaxBitmapSide &&
-           width * height <= kMaxBitmapPixels;
+    if (width <= 0 || height <= 0 || width > kMaxBitmapSide || height > kMaxBitmapSide ||
+        width * height > kMaxBitmapPixels || bits <= 0 || bits > 32)
+        return false;
+    const bool runLength = compression == 1 || compression == 2;
+    if (runLength) return width * height <= static_cast<int64_t>(size) * 256;
+    const int64_t rowBytes = (width * bits + 31) / 32 * 4;
+    return rowBytes * height <= static_cast<int64_t>(size);
 }
 
 int Channel(uint32_t value, uint32_t mask) {

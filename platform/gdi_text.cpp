@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
@@ -47,10 +48,11 @@ const char* FontFile(const char* face) {
     return gothic ? gothic : mincho;
 }
 
-// Open fonts, by file and point size; kept for the whole run (opening one parses the whole file).
+// Open fonts, by file and point size; kept for the whole run (opening one parses the whole
+// file) and closed at exit, so the table itself must outlive every static destructor.
 std::map<std::pair<std::string, int>, TTF_Font*>& OpenFonts() {
-    static std::map<std::pair<std::string, int>, TTF_Font*> fonts;
-    return fonts;
+    static auto* fonts = new std::map<std::pair<std::string, int>, TTF_Font*>;
+    return *fonts;
 }
 
 TTF_Font* OpenAt(const char* file, int points) {
@@ -74,6 +76,15 @@ TTF_Font* OpenForCell(const char* file, int cell) {
         }
     }
     return font;
+}
+
+// Closes every font and SDL_ttf itself at exit.
+void CloseFonts() {
+    for (auto& [key, font] : OpenFonts()) {
+        if (font) TTF_CloseFont(font);
+    }
+    OpenFonts().clear();
+    TTF_Quit();
 }
 
 void Warn(const char* what) {
@@ -119,9 +130,12 @@ bool TextOut(DeviceContext* dc, int x, int y, const char* text, int length) {
     if (drawbackend::Fails("TextOut")) return false;
     if (!dc || !dc->surface || !text || length < 0) return false;
     if (length == 0) return true;
-    if (!TTF_WasInit() && TTF_Init() != 0) {
-        Warn("SDL_ttf cannot start; no text is drawn");
-        return false;
+    if (!TTF_WasInit()) {
+        if (TTF_Init() != 0) {
+            Warn("SDL_ttf cannot start; no text is drawn");
+            return false;
+        }
+        std::atexit(CloseFonts);
     }
     const LogFont lf = dc->font ? dc->font->logFont : LogFont{};
     const char* file = FontFile(lf.faceName);

@@ -27,6 +27,7 @@ struct Sequence {
     std::vector<uint8_t> file;
     fluid_player_t* player = nullptr;
     bool playing = false;
+    bool atEnd = false;       // played to its end; a play now completes at once
     WindowHandle notifyWindow = nullptr;
     bool notifyPending = false;
     uintptr_t id = 0;
@@ -92,6 +93,7 @@ bool Rewind(Sequence& s) {
         s.player = nullptr;
     }
     s.playing = false;
+    s.atEnd = false;
     fluid_synth_all_sounds_off(gSynth, -1);
     s.player = new_fluid_player(gSynth);
     if (!s.player) return false;
@@ -219,7 +221,7 @@ int Command(std::vector<std::string>& words, bool notify, WindowHandle window, c
     } else if (Is(verb, "play")) {
         if (words.size() != 2) return mcierr::UnsupportedParameter;
         EndNotification(*s, mcinotify::Superseded);
-        if (fluid_player_get_status(s->player) == FLUID_PLAYER_DONE) {
+        if (s->atEnd) {
             // Already at the end: the play is complete at once.
             s->playing = false;
         } else {
@@ -283,10 +285,16 @@ void audio::RenderMusic(float* mix, int frames, int) {
         }
         done += n;
     }
-    // A tune that has played to its end tells the window that asked to be told.
+    // A tune ends with its last event (the player itself would go on while the last notes
+    // fade); it then tells the window that asked to be told.
     for (Sequence* s : Sequences()) {
-        if (s->playing && fluid_player_get_status(s->player) == FLUID_PLAYER_DONE) {
+        if (!s->playing) continue;
+        const int total = fluid_player_get_total_ticks(s->player);
+        if (fluid_player_get_status(s->player) == FLUID_PLAYER_DONE ||
+            (total > 0 && fluid_player_get_current_tick(s->player) >= total)) {
+            fluid_player_stop(s->player);
             s->playing = false;
+            s->atEnd = true;
             EndNotification(*s, mcinotify::Successful);
         }
     }

@@ -31,25 +31,6 @@ void CopyRows(Surface& dst, int dx, int dy, const Surface& src, int sx, int sy, 
     }
 }
 
-// Copies a w x h block, leaving the destination where the source holds a key value.
-template <typename Pixel>
-void CopyKeyed(Surface& dst, int dx, int dy, const Surface& src, int sx, int sy, int w, int h, ColorKey key) {
-    const Pixel low = static_cast<Pixel>(key.low);
-    for (int row = 0; row < h; ++row) {
-        const Pixel* s = reinterpret_cast<const Pixel*>(src.Row(sy + row)) + sx;
-        Pixel* d = reinterpret_cast<Pixel*>(dst.Row(dy + row)) + dx;
-        if (key.low == key.high) {
-            // Written as an unconditional store so that the compiler can vectorise it.
-            for (int i = 0; i < w; ++i) d[i] = s[i] != low ? s[i] : d[i];
-        } else {
-            const uint32_t span = key.high - key.low;
-            for (int i = 0; i < w; ++i) {
-                if (static_cast<uint32_t>(s[i] - key.low) > span) d[i] = s[i];
-            }
-        }
-    }
-}
-
 // Nearest-neighbour copy from one rectangle onto another of any size.
 void CopyStretched(Surface& dst, const Rect& d, const Surface& src, const Rect& s) {
     const int dw = d.right - d.left, dh = d.bottom - d.top;
@@ -94,12 +75,62 @@ uint32_t Surface::PixelAt(int x, int y) const {
 }
 
 void Surface::SetPixelAt(int x, int y, uint32_t value) {
-    uint8_t* p = Row(y) + x * BytesPerPixel();
+    uint8_t* p = Row(y) + x * BytesPerPixel();  // Row forgets the opaque runs
     if (format_.bitCount == 16) {
         const uint16_t v = static_cast<uint16_t>(value);
         std::memcpy(p, &v, sizeof v);
     } else {
         std::memcpy(p, &value, sizeof value);
+    }
+}
+
+void Surface::FindOpaqueRuns() {
+    runs_.clear();
+    rowRuns_.assign(static_cast<size_t>(height_) + 1, 0);
+    const uint32_t span = key_.high - key_.low;
+    for (int y = 0; y < height_; ++y) {
+        rowRuns_[y] = static_cast<uint32_t>(runs_.size());
+        int x = 0;
+        while (x < width_) {
+            while (x < width_ && static_cast<uint32_t>(PixelAt(x, y) - key_.low) <= span) ++x;
+            const int start = x;
+            while (x < width_ && static_cast<uint32_t>(PixelAt(x, y) - key_.low) > span) ++x;
+            if (x > start) runs_.push_back({static_cast<uint16_t>(start), static_cast<uint16_t>(x - start)});
+        }
+    }
+    rowRuns_[height_] = static_cast<uint32_t>(runs_.size());
+    spansValid_ = true;
+}
+
+// Copies the w x h block of src at (sx, sy) to (x, y), run by run, leaving the key's pixels out.
+template <typename Pixel>
+void Surface::CopyOpaqueRuns(int x, int y, const Surface& src, int sx, int sy, int w, int h) {
+    const int right = sx + w;
+    for (int row = 0; row < h; ++row) {
+        const OpaqueRun* run = src.runs_.data() + src.rowRuns_[sy + row];
+        const OpaqueRun* end = src.runs_.data() + src.rowRuns_[sy + row + 1];
+        const Pixel* s = reinterpret_cast<const Pixel*>(src.pixels_ + static_cast<ptrdiff_t>(sy + row) * src.pitch_);
+        Pixel* d = reinterpret_cast<Pixel*>(pixels_ + static_cast<ptrdiff_t>(y + row) * pitch_) + (x - sx);
+        for (; run != end && run->start < right; ++run) {
+            const int from = run->start > sx ? run->start : sx;
+            const int to = run->start + run->length < right ? run->start + run->length : right;
+            if (from < to) std::memcpy(d + from, s + from, static_cast<size_t>(to - from) * sizeof(Pixel));
+        }
+    }
+}
+
+// A keyed blit of a surface onto itself: the source block is read before anything is written.
+void Surface::CopyKeyedWithinSurface(int x, int y, const Rect& s, int w, int h) {
+    std::vector<uint32_t> block(static_cast<size_t>(w) * h);
+    for (int row = 0; row < h; ++row) {
+        for (int col = 0; col < w; ++col) block[static_cast<size_t>(row) * w + col] = PixelAt(s.left + col, s.top + row);
+    }
+    const uint32_t span = key_.high - key_.low;
+    for (int row = 0; row < h; ++row) {
+        for (int col = 0; col < w; ++col) {
+            const uint32_t p = block[static_cast<size_t>(row) * w + col];
+            if (p - key_.low > span) SetPixelAt(x + col, y + row, p);
+        }
     }
 }
 
@@ -135,9 +166,13 @@ HResult Surface::BltFast(int x, int y, Surface* src, const Rect* srcRect, unsign
     const int w = s.right - s.left, h = s.bottom - s.top;
     if (x < 0 || y < 0 || x + w > width_ || y + h > height_) return dd::InvalidRect;
     if (w == 0 || h == 0) return dd::Ok;
-    if ((flags & ddbltfast::SrcColorKey) && src->hasKey_) {
-        if (format_.bitCount == 16) CopyKeyed<uint16_t>(*this, x, y, *src, s.left, s.top, w, h, src->key_);
-        else CopyKeyed<uint32_t>(*this, x, y, *src, s.left, s.top, w, h, src->key_);
+    if ((flags & ddbltfast::SrcColorKey) && src->hasKey_ && src == this) {
+        CopyKeyedWithinSurface(x, y, s, w, h);
+    } else if ((flags & ddbltfast::SrcColorKey) && src->hasKey_) {
+        if (!src->spansValid_) src->FindOpaqueRuns();
+        spansValid_ = false;
+        if (format_.bitCount == 16) CopyOpaqueRuns<uint16_t>(x, y, *src, s.left, s.top, w, h);
+        else CopyOpaqueRuns<uint32_t>(x, y, *src, s.left, s.top, w, h);
     } else {
         CopyRows(*this, x, y, *src, s.left, s.top, w, h);
     }
@@ -152,6 +187,7 @@ HResult Surface::Lock(const Rect* rect, SurfaceDesc* out, unsigned) {
     const Rect r = rect ? *rect : Whole(*this);
     if (!Inside(r, width_, height_)) return dd::InvalidRect;
     locked_ = true;
+    spansValid_ = false;
     out->width = width_;
     out->height = height_;
     out->caps = caps_;
@@ -177,6 +213,7 @@ HResult Surface::GetDC(DeviceContext** out) {
     dc->kind = DeviceContext::Kind::Surface;
     dc->surface = this;
     dcOut_ = true;
+    spansValid_ = false;
     *out = dc;
     return dd::Ok;
 }
@@ -193,6 +230,7 @@ HResult Surface::SetColorKey(unsigned flags, const ColorKey* key) {
     if (!(flags & ddckey::SrcBlt)) return dd::InvalidParams;
     hasKey_ = key != nullptr;
     if (key) key_ = *key;
+    spansValid_ = false;
     return dd::Ok;
 }
 
@@ -220,6 +258,7 @@ HResult Surface::Restore() {
     if (drawbackend::Fails("Restore")) return dd::Generic;
     if (lost_) {
         lost_ = false;
+        spansValid_ = false;
         // What a restored surface holds is undefined; a visible pattern shows a missing reload.
         std::memset(pixels_, 0x5A, static_cast<size_t>(pitch_) * (height_ > 0 ? height_ : 1));
     }

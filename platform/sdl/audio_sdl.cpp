@@ -11,6 +11,7 @@ namespace {
 
 SDL_AudioDeviceID gDevice = 0;
 int gRate = 0;
+bool gTried = false;   // a machine without an audio device is asked once
 
 void SDLCALL Fill(void*, Uint8* stream, int bytes) {
     audio::Mix(reinterpret_cast<int16_t*>(stream), bytes / static_cast<int>(2 * sizeof(int16_t)));
@@ -20,6 +21,8 @@ void SDLCALL Fill(void*, Uint8* stream, int bytes) {
 
 bool OpenDevice(int& sampleRate) {
     if (gDevice == 0) {
+        if (gTried) return false;
+        gTried = true;
         if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             std::fprintf(stderr, "SDL audio: %s\n", SDL_GetError());
             return false;

@@ -120,7 +120,6 @@ TEST(PutObjectAdditive, SaturatesAndLeavesTheDestinationUnderBlack) {
         EXPECT_EQ(engDraw::PutObjectAdditive(400, 60, index, 0, 0, 3, 1), 1);
         hl::FailCall("Lock");
         EXPECT_EQ(engDraw::PutObjectAdditive(50, 60, index, 0, 0, 3, 1), 0) << "a surface that cannot be locked";
-        engDraw::ReleaseAll();
-        plat::DestroyWindow(gHwnd);
+        ShutDownScreen();
     }
 }

@@ -14,6 +14,7 @@
 
 #include "engine/draw.h"
 #include "engine/shell.h"
+#include "engine/sound.h"
 #include "engine/system.h"
 #include "layouts/layout.h"
 #include "platform/headless/control.h"
@@ -52,6 +53,13 @@ inline int SetUpScreen(int memoryKind = 1) {
     const int result = engDraw::Screen(FIELD_WIDTH, FIELD_HEIGHT, memoryKind);
     engDraw::SetClipRect(FIELD_X, 0, FIELD_X + PLAY_FIELD_WIDTH, FIELD_HEIGHT);
     return result;
+}
+
+// Everything the set-up made, given back as the shut-down does, before a test sets up again.
+inline void ShutDownScreen() {
+    engSound::ReleaseAll();
+    engDraw::ReleaseAll();
+    plat::DestroyWindow(gHwnd);
 }
 
 inline uint32_t Pixel(plat::ColorRef colour) { return plat::ColorToPixel(gBackSurface->Format(), colour); }
@@ -135,7 +143,7 @@ inline std::vector<uint8_t> Bmp24(int w, int h, const ColorAt& colour, bool topD
 inline void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::FILE* f = std::fopen(path.c_str(), "wb");
     ASSERT_NE(f, nullptr) << path;
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);
 }
 

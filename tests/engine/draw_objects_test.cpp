@@ -78,8 +78,7 @@ TEST(LoadObject, BlackIsTransparentOnEveryScreenFormat) {
             EXPECT_EQ(BackPixel(10 + x, 10), Pixel(keyed)) << "keyed, column " << x;
             EXPECT_EQ(BackPixel(10 + x, 20), Pixel(row[x])) << "opaque, column " << x;
         }
-        engDraw::ReleaseAll();
-        plat::DestroyWindow(gHwnd);
+        ShutDownScreen();
     }
 }
 

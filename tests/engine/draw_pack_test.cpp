@@ -53,8 +53,7 @@ TEST(SwapPack, FindsTheNamedPictureAndConvertsItToTheScreenFormat) {
         EXPECT_EQ(gDrawObjects[6].name[0], '\0') << "the conversion entry is given back";
         EXPECT_EQ(engDraw::SwapPack("C", 6, 2), 6);
         EXPECT_EQ(gDrawObjects[6].surface->PixelAt(0, 0), row.format == hl::ScreenFormat::Rgb565 ? 0xF800u : 0x7C00u);
-        engDraw::ReleaseAll();
-        plat::DestroyWindow(gHwnd);
+        ShutDownScreen();
     }
 }
 

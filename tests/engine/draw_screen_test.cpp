@@ -59,6 +59,7 @@ TEST(ScreenSetUp, MemoryKindPlacesTheScreenSurfaces) {
         EXPECT_EQ(system(gDrawObjects[1].surface), row.objectsInSystem) << row.kind;
         EXPECT_TRUE(system(gDrawObjects[2].surface)) << row.kind;
         EXPECT_TRUE(system(gDrawObjects[3].surface)) << row.kind;
+        engSound::ReleaseAll();
         engDraw::ReleaseAll();
     }
 }
@@ -99,6 +100,7 @@ TEST(ScreenSetUp, PixelFormatAndTheAdditiveTables) {
         EXPECT_EQ(gBlendAdd[0][0][20][20], row.tables ? (31 << row.shift5[0]) : 0);
         EXPECT_EQ(gBlendAdd[1][0][3][4], row.tables ? (7 << row.shift5[1]) : 0);
         EXPECT_EQ(gBlendAdd[2][5][3][4], row.tables ? 4 : 0) << "a darkening level below the add";
+        engSound::ReleaseAll();
         engDraw::ReleaseAll();
     }
 }

@@ -11,6 +11,7 @@
 
 #include "engine/shell.h"
 #include "engine/sound.h"
+#include "platform/headless/control.h"
 #include "platform/window.h"
 
 namespace sound_test {
@@ -24,6 +25,11 @@ inline void Put32(std::vector<uint8_t>& v, uint32_t x) {
     Put16(v, x >> 16);
 }
 inline void PutId(std::vector<uint8_t>& v, const char* id) { v.insert(v.end(), id, id + 4); }
+
+inline std::vector<uint8_t> Joined(std::vector<uint8_t> a, const std::vector<uint8_t>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
 
 // One chunk: id, size, data and the pad byte of an odd size.
 inline std::vector<uint8_t> Chunk(const char* id, const std::vector<uint8_t>& data) {
@@ -118,6 +124,13 @@ inline void OpenMainWindow() {
     wc.className = kWindowClass;
     plat::RegisterClass(wc);
     gHwnd = plat::CreateWindowEx(0, kWindowClass, kWindowTitle, plat::ws::Caption, 0, 0, 368, 631);
+}
+
+// The texts of the error boxes shown so far.
+inline std::vector<std::string> BoxTexts() {
+    std::vector<std::string> texts;
+    for (const auto& b : plat::headless::MessageBoxes()) texts.push_back(b.text);
+    return texts;
 }
 
 // Takes every waiting message through the window procedure.

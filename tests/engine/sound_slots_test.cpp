@@ -28,13 +28,10 @@ protected:
         shot = folder.Write("SHOT.WAV", ConstantWave(4410, 1000));
     }
 
+    // The boxes' texts; every box has the engine's caption.
     static std::vector<std::string> Boxes() {
-        std::vector<std::string> texts;
-        for (const auto& b : hl::MessageBoxes()) {
-            EXPECT_EQ(b.caption, kCaption);
-            texts.push_back(b.text);
-        }
-        return texts;
+        for (const auto& b : hl::MessageBoxes()) EXPECT_EQ(b.caption, kCaption);
+        return BoxTexts();
     }
 
     static uint32_t Position(plat::SoundBuffer* b) {
