@@ -2,6 +2,7 @@
 // alias midi, restarted at its end while looping is on.
 #include <cstdio>
 
+#include "engine/draw.h"
 #include "engine/shell.h"
 #include "engine/sound.h"
 #include "platform/mci.h"
@@ -22,11 +23,10 @@ int engSound::InitMidi() {
 void engSound::PlayMidi(const char* file, int loop) {
     // A path that does not fit the command is not sent cut short: that open fails, like one of
     // a missing file, and the music stays silent.
-    const char* directory = engSound::ProgramDirectory();
-    const int length = directory && file ? std::snprintf(gMidiCommand, sizeof gMidiCommand,
-                                                         "open \"%s%s\" type sequencer alias midi", directory, file)
-                                         : -1;
-    const bool fits = length >= 0 && length < static_cast<int>(sizeof gMidiCommand);
+    char path[256];
+    const bool fits = file && engSystem::BuildAssetPath(path, sizeof path, file) &&
+                      std::snprintf(gMidiCommand, sizeof gMidiCommand, "open \"%s%s\" type sequencer alias midi",
+                                    engSystem::GetModuleDirectory(), file) < static_cast<int>(sizeof gMidiCommand);
     if (gMidiOpen == 1) engSound::StopMidi();
     if (fits) plat::mciSendString(gMidiCommand, nullptr, 0, nullptr);
     plat::mciSendString("seek midi to start", nullptr, 0, nullptr);

@@ -65,7 +65,5 @@ void HandleMidiEnd();
 
 // Copies bytes of samples into a buffer from its start, through both regions of its lock.
 bool FillBuffer(plat::SoundBuffer* buffer, const uint8_t* data, uint32_t bytes);
-// The program's directory with its trailing slash; asset names are relative to it.
-const char* ProgramDirectory();
 
 }  // namespace engSound

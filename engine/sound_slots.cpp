@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/draw.h"
 #include "engine/shell.h"
 #include "engine/sound.h"
 #include "engine/system.h"
@@ -97,17 +98,6 @@ bool engSound::FillBuffer(plat::SoundBuffer* buffer, const uint8_t* data, uint32
     return true;
 }
 
-const char* engSound::ProgramDirectory() {
-    static char directory[256];
-    const size_t n = plat::GetModuleFileName(directory, sizeof directory);
-    // A program path that fills the buffer may have been cut: no directory then.
-    if (n == 0 || n >= sizeof directory - 1) return nullptr;
-    char* slash = std::strrchr(directory, '/');
-    if (!slash) return nullptr;
-    slash[1] = '\0';
-    return directory;
-}
-
 int engSound::Init() {
     if (plat::DirectSoundCreate(&gDirectSound) != plat::DsResult::Ok) {
         gDirectSound = nullptr;
@@ -162,9 +152,7 @@ int engSound::LoadObject(const char* name, int mixCount) {
     const uint8_t* data = nullptr;
     ResourceWave resource;
     char path[256];
-    const char* directory = engSound::ProgramDirectory();
-    const int length = directory ? std::snprintf(path, sizeof path, "%s%s", directory, name) : -1;
-    if (length >= 0 && length < static_cast<int>(sizeof path) &&
+    if (engSystem::BuildAssetPath(path, sizeof path, name) &&
         engSound::ReadWave(path, &fileFormat, &formatSize, &fileData, &dataSize) == 0) {
         format = fileFormat;
         data = fileData;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/draw.h"
 #include "engine/shell.h"
 #include "engine/sound.h"
 #include "platform/headless/control.h"
@@ -107,8 +108,7 @@ public:
     }
     std::string Full(const std::string& relative) const { return Directory() + relative; }
     static std::string Directory() {
-        const char* d = engSound::ProgramDirectory();
-        return d ? d : "";
+        return engSystem::GetModuleDirectory();
     }
 
 private:
