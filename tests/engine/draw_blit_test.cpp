@@ -123,3 +123,43 @@ TEST(PutObjectAdditive, SaturatesAndLeavesTheDestinationUnderBlack) {
         ShutDownScreen();
     }
 }
+
+TEST(PutObject, KeyedBlitsOfPartsOfAPictureMatchPixelByPixel) {
+    ASSERT_EQ(SetUpScreen(), 1);
+    // Runs of every length between black gaps, different in every row.
+    auto colour = [](int x, int y) {
+        return ((x * 7 + y * 3) % 11) < 4 ? plat::Rgb(0, 0, 0) : plat::Rgb(40 + x * 4, 100 + y * 2, 250 - x * 3);
+    };
+    const std::string name = WritePicture("RUNS.BMP", 50, 40, colour);
+    const int index = engDraw::LoadObject(name.c_str(), 2);
+    ASSERT_EQ(index, 4);
+    struct Row {
+        int x, y, left, top, right, bottom;
+    };
+    for (const Row& r : {Row{10, 10, 0, 0, 50, 40}, Row{20, 30, 13, 5, 37, 29}, Row{-7, 3, 2, 0, 45, 40},
+                         Row{340, 580, 1, 1, 49, 39}, Row{100, 100, 25, 10, 26, 11}}) {
+        SCOPED_TRACE(::testing::Message() << "source " << r.left << "," << r.top << " at " << r.x << "," << r.y);
+        const uint32_t under = Pixel(plat::Rgb(0, 60, 0));
+        FillBack(plat::Rgb(0, 60, 0));
+        engDraw::PutObject(r.x, r.y, index, r.left, r.top, r.right, r.bottom);
+        for (int y = 0; y < 600; ++y) {
+            for (int x = 0; x < 360; ++x) {
+                const int sx = r.left + x - r.x, sy = r.top + y - r.y;
+                const bool inside = sx >= r.left && sx < r.right && sy >= r.top && sy < r.bottom;
+                const uint32_t expected = inside && colour(sx, sy) != 0 ? Pixel(colour(sx, sy)) : under;
+                ASSERT_EQ(BackPixel(x, y), expected) << x << "," << y;
+            }
+        }
+    }
+    // A changed picture is drawn as it is now.
+    plat::SurfaceDesc desc;
+    plat::Surface* picture = gDrawObjects[index].surface;
+    ASSERT_EQ(picture->Lock(nullptr, &desc, plat::ddlock::Wait), plat::dd::Ok);
+    const uint16_t red = static_cast<uint16_t>(Pixel(plat::Rgb(255, 0, 0)));
+    std::memcpy(desc.surface, &red, sizeof red);  // (0, 0) was black
+    picture->Unlock(nullptr);
+    ASSERT_EQ(colour(0, 0), 0u);
+    FillBack(0);
+    engDraw::PutObject(10, 10, index, 0, 0, 50, 40);
+    EXPECT_EQ(BackPixel(10, 10), red);
+}
