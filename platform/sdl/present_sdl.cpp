@@ -84,6 +84,8 @@ bool EnsureRenderer() {
     SDL_RendererInfo info;
     gRendererVSync = SDL_GetRendererInfo(gRenderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     gVSyncSetting = gRendererVSync ? 1 : 0;
+    // The first present is measured from here, so that it too is paced when vsync does not wait.
+    gLastVSyncPresent = NowNs();
     return true;
 }
 
@@ -159,7 +161,7 @@ HResult Present(Surface&, const Rect&, const Surface& src, const Rect& srcRect) 
         // clock for this frame, and after a few such frames for good.
         const uint64_t period = RefreshPeriodNs();
         const uint64_t now = NowNs();
-        if (gLastVSyncPresent != 0 && now < gLastVSyncPresent + period / 2) {
+        if (now < gLastVSyncPresent + period / 2) {
             SleepUntil(gLastVSyncPresent + period);
             if (++gFastPresents >= 3) {
                 gVSyncBlocks = false;

@@ -43,6 +43,14 @@ TEST(ScreenSetUp, MakesTheInternalObjectsAndFreesTheRestOfTheTable) {
     EXPECT_FALSE(hl::DisplayMode(w, h)) << "a window leaves the display mode alone";
 }
 
+TEST(ScreenSetUp, ADeviceWith3DHardwareIsKept) {
+    hl::SetDeviceHas3D(true);
+    OpenWindow();
+    ASSERT_EQ(engDraw::Screen(360, 600, 1), 1);
+    EXPECT_EQ(gHardware3D, 1);
+    EXPECT_TRUE(hl::MessageBoxes().empty());
+}
+
 TEST(ScreenSetUp, MemoryKindPlacesTheScreenSurfaces) {
     OpenWindow();
     struct Row {
