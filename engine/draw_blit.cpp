@@ -22,6 +22,7 @@ void engDraw::BlitClipped(int x, int y, int object, unsigned flags) {
 }
 
 plat::HResult engDraw::ClearScreen() {
+    if (!gBackSurface) return plat::dd::Generic;  // before the set-up
     plat::BltFx fx;
     fx.fillColor = 0;
     plat::Rect whole{0, 0, gScreenWidth, gScreenHeight};
@@ -55,7 +56,7 @@ int engDraw::PutObjectAdditive(int x, int y, int object, int srcLeft, int srcTop
     if (width < 0 || height < 0) return 1;
     if (static_cast<unsigned>(object) >= static_cast<unsigned>(DRAW_OBJECT_COUNT)) return 0;
     plat::Surface* source = gDrawObjects[object].surface;
-    if (!source) return 0;
+    if (!source || !gBackSurface) return 0;  // nothing to lock
 
     plat::SurfaceDesc src, dst;
     if (source->Lock(nullptr, &src, plat::ddlock::Wait) != plat::dd::Ok) return 0;
