@@ -1,5 +1,6 @@
 // The three stage scripts: the wave tables, the windows of the stage clock and
 // the order in which each stage updates and draws its bullet pools.
+#include "game/backgrounds.h"
 #include "game/game.h"
 #include "game/stages.h"
 
@@ -272,18 +273,18 @@ constexpr PoolStep kStage3Pools[] = {
 const int kAimedShotStyles[kAimedShotSlots] = {0, 1, 1, 0, 0, 0, 0, 1, 1};
 
 const StageScript kStage1Script = {
-    1, 20.0f, 1460.0f, 10100.0f, &gStage1Boss, 1010.0f, 10000.0f,
+    1, 20.0f, DrawStage1Background, 1460.0f, 10100.0f, &gStage1Boss, 1010.0f, 10000.0f,
     kStage1Enemies, kStage1Spawns, kStage1PowerUps, kStage1Pools,
-    std::span<const StreamGroup>(kStreamGroups, kShortStreamGroups),
+    std::span<const StreamGroup>(kStreamGroups, kShortStreamGroups), true, true,
 };
 
 const StageScript kStage2Script = {
-    2, 18.0f, 350.0f, 11100.0f, &gStage2Boss, 980.0f, 11000.0f,
-    kStage2Enemies, kStage2Spawns, kStage2PowerUps, kStage2Pools, kStreamGroups,
+    2, 18.0f, DrawStage2Background, 350.0f, 11100.0f, &gStage2Boss, 980.0f, 11000.0f,
+    kStage2Enemies, kStage2Spawns, kStage2PowerUps, kStage2Pools, kStreamGroups, false, true,
 };
 
 const StageScript kStage3Script = {
-    3, 16.0f, 10.0f, 11100.0f, &gStage3Boss, 780.0f, 11000.0f,
+    3, 16.0f, DrawStage3Background, 10.0f, 11100.0f, &gStage3Boss, 780.0f, 11000.0f,
     {}, {}, kStage3PowerUps, kStage3Pools,
-    std::span<const StreamGroup>(kStreamGroups, kShortStreamGroups),
+    std::span<const StreamGroup>(kStreamGroups, kShortStreamGroups), true, false,
 };

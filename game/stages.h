@@ -46,6 +46,7 @@ struct StreamGroup {
 struct StageScript {
     int stage;              // 1, 2 or 3 in play order
     float clockRate;        // stage units per second
+    void (*drawBackground)();
     float bossFrom, bossTo; // boss window, both ends excluded
     BossState* boss;
     float attackLimit;      // the timetable runs while 0 < hp < attackLimit
@@ -55,6 +56,8 @@ struct StageScript {
     std::span<const ClockWindow> powerUpWindows;
     std::span<const PoolStep> pools;
     std::span<const StreamGroup> streamGroups;
+    bool autoFire;          // fires without keys after the hit tests while gAutoFire is 1
+    bool checkGameOver;     // ends its frame with the game-over check
 };
 
 extern const StageScript kStage1Script, kStage2Script, kStage3Script;
