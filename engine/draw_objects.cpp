@@ -288,6 +288,15 @@ bool ReadPackName(std::FILE* file, char* out, bool& tooLong) {
     return true;
 }
 
+// True when at least `bytes` more bytes follow the file's current position.
+bool PixelsFollow(std::FILE* file, long bytes) {
+    const long here = std::ftell(file);
+    if (here < 0 || std::fseek(file, 0, SEEK_END) != 0) return false;
+    const long end = std::ftell(file);
+    const bool enough = end >= 0 && end - here >= bytes;
+    return std::fseek(file, here, SEEK_SET) == 0 && enough;
+}
+
 // Converts the pack's X1R5G5B5 pixels into the locked surface, row by row.
 void ConvertPackPixels(std::FILE* file, const plat::SurfaceDesc& desc, int width, int height) {
     const int pitch = desc.pitch & ~1;
@@ -295,7 +304,7 @@ void ConvertPackPixels(std::FILE* file, const plat::SurfaceDesc& desc, int width
         uint8_t* row = static_cast<uint8_t*>(desc.surface) + static_cast<ptrdiff_t>(y) * pitch;
         for (int x = 0; x < width; ++x) {
             uint8_t bytes[2] = {0, 0};
-            if (std::fread(bytes, 1, 2, file) != 2) bytes[0] = bytes[1] = 0;  // a short file reads as black
+            if (std::fread(bytes, 1, 2, file) != 2) bytes[0] = bytes[1] = 0;
             const unsigned v = bytes[0] | (bytes[1] << 8);
             const unsigned r = (v >> 10) & 31, g = (v >> 5) & 31, b = v & 31;
             if (desc.pixelFormat.bitCount == 16) {
@@ -336,7 +345,9 @@ int engDraw::SwapPack(const char* name, int index, int memoryKind) {
         bool tooLong = false;
         if (!ReadPackName(file, entryName, tooLong)) break;
         if (!tooLong && std::strcmp(entryName, wanted) == 0) {
-            found = true;
+            // The picture counts only when all its pixels are in the file: the sizes come
+            // from outside and must not make surfaces larger than the file could fill.
+            found = PixelsFollow(file, static_cast<long>(width) * height * 2);
             break;
         }
         if (std::fseek(file, static_cast<long>(width) * height * 2, SEEK_CUR) != 0) break;

@@ -45,6 +45,7 @@ void Record(const std::string& line) { gCalls.push_back(line); }
 const std::vector<std::string>& Calls() { return gCalls; }
 void ClearCalls() { gCalls.clear(); }
 const std::vector<BoxShown>& MessageBoxes() { return gBoxes; }
+void ClearMessageBoxes() { gBoxes.clear(); }
 int Beeps() { return gBeeps; }
 
 void SetPumpHook(std::function<void()> hook) { gPumpHook = std::move(hook); }

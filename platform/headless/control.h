@@ -38,6 +38,7 @@ struct BoxShown {
     unsigned flags = 0;
 };
 const std::vector<BoxShown>& MessageBoxes();
+void ClearMessageBoxes();
 int Beeps();
 
 // Called whenever the layer looks for new events (each PeekMessage and wait): the place

@@ -82,3 +82,16 @@ TEST(SwapPack, ALostPackPictureIsReloadedFromThePack) {
     EXPECT_EQ(gDrawObjects[4].surface->PixelAt(1, 1), 0xF800u);
     EXPECT_TRUE(hl::MessageBoxes().empty());
 }
+
+TEST(SwapPack, AnEntryWhosePixelsAreNotAllInTheFileIsAFailedLoad) {
+    // The sizes of the entry come from the file: a 60000 x 60000 picture with four bytes of
+    // pixels must not make a surface of that size, it is a damaged pack.
+    ASSERT_EQ(SetUpScreen(), 1);
+    const std::string path = WritePack("CUT.PAK", {{"BIG", 2, 2, 0x7FFF}});
+    std::vector<uint8_t> bytes = {0x60, 0xEA, 0x60, 0xEA, 'B', 'I', 'G', 0, 1, 2, 3, 4};
+    WriteFile(path, bytes);
+    std::snprintf(gPackFileName, sizeof gPackFileName, "%s", path.c_str());
+    EXPECT_EQ(engDraw::SwapPack("BIG", 4, 2), 0);
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{"engDraw::SwapPack : BMPファイルを読み込めません"}));
+    EXPECT_EQ(gDrawObjects[4].surface, nullptr);
+}
