@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/shell.h"
+#include "layouts/layout.h"
 #include "platform/headless/control.h"
 
 // Every game test runs at the same calendar time: the game seeds its random
@@ -54,7 +55,11 @@ void GameRun::Pump() {
     plat::Message waiting;
     const bool messageWaiting = plat::PeekMessage(waiting, false);
     pumping_ = false;
-    if (!messageWaiting) ++frames_;
+    if (messageWaiting) return;
+    ++frames_;
+    // In the 60-frames edition most passes find no frame due and draw nothing; time passes
+    // while the loop spins, so each moves the clock on by a millisecond.
+    if (FRAME_LIMITER) plat::headless::AdvanceTime(1);
 }
 
 bool GameRun::PostPending() {

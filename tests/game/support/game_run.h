@@ -31,7 +31,8 @@ public:
     void Press(int virtualKey, int frames = 1);
     void Close() { Post(plat::Msg::Close); }
 
-    // Frames the main loop has run so far.
+    // Frames the main loop has run so far: its passes that found no message waiting (in the
+    // 60-frames edition, whether a scene frame was due on them or not).
     int Frames() const { return frames_; }
     // True when the run was ended because it reached its frame limit.
     bool RanOut() const { return ranOut_; }
