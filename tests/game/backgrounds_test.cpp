@@ -86,12 +86,7 @@ TEST(Backgrounds, StageThreeLayerSpeedsUpOverItsTable) {
     int checked = 0;
     run.Play([&](GameRun& r, int frame) {
         if (frame == kEnterFrame) r.Press(kEnter);
-        if (frame == kFirstStageFrame) {
-            ResetStageState();
-            ResetObjectPools();
-            gScene = 6;
-            gPreviousScene = 0;
-        }
+        if (frame == kFirstStageFrame) game_run::EnterStage(6);
         if (frame == kFirstStageFrame + 2) gStageClock = 490.0f;   // just before the first speed step
         if (frame > kFirstStageFrame + 2) {
             // The layer moved by the speed of the clock it was drawn at, this frame's clock.

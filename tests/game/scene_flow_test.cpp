@@ -259,12 +259,7 @@ TEST_P(StageClock, AdvancesByTheStageRate) {
     float elapsed = 0.0f;
     run.Play([&](GameRun& r, int frame) {
         if (frame == kEnterFrame) r.Press(kEnter);
-        if (frame == started && c.scene != 2) {
-            ResetStageState();
-            ResetObjectPools();
-            gScene = c.scene;
-            gPreviousScene = 0;
-        }
+        if (frame == started && c.scene != 2) game_run::EnterStage(c.scene);
         if (frame > started) {
             ASSERT_EQ(gScene, c.scene);
             expected += c.rate * gFrameSeconds;

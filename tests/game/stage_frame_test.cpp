@@ -71,12 +71,7 @@ TEST_P(BossTimeOut, TakesTheHitPointsOnlyInsideTheBand) {
     const int start = kEnterFrame + 1;
     run.Play([&](GameRun& r, int frame) {
         if (frame == kEnterFrame) r.Press(kEnter);
-        if (frame == start) {
-            ResetStageState();
-            ResetObjectPools();
-            gScene = c.scene;
-            gPreviousScene = 0;
-        }
+        if (frame == start) game_run::EnterStage(c.scene);
         if (frame == start + 3) {
             ASSERT_EQ(gScene, c.scene);
             ASSERT_EQ(c.boss->hp, c.startHp);

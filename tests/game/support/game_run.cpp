@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/shell.h"
+#include "game/game.h"
 #include "layouts/layout.h"
 #include "platform/headless/control.h"
 
@@ -79,6 +80,13 @@ int GameRun::Play(Step step, int maxFrames) {
     const int result = WinMain(nullptr, nullptr, "", plat::ShowCmd::Normal);
     plat::headless::SetPumpHook(nullptr);
     return result;
+}
+
+void EnterStage(int scene) {
+    ResetStageState();
+    ResetObjectPools();
+    gScene = scene;
+    gPreviousScene = 0;
 }
 
 }  // namespace game_run

@@ -3,6 +3,17 @@
 // backend, the user played through the backend's pump hook, every frame timed by
 // the headless vertical-blank wait, and a fixed calendar time, so that every
 // seeding of the random generator (start-up and each stage reset) is the same.
+//
+//     GameRun run;
+//     run.Play([](GameRun& r, int frame) {
+//         if (frame == 2) r.Press(13);            // Enter on the title
+//         if (frame == 100) {
+//             EXPECT_EQ(gScene, 2);               // stage 1 runs
+//             r.Close();                          // the window's close button
+//         }
+//     });
+//
+// Each test process runs one game: the program's globals are not made fresh between runs.
 #include <cstdint>
 #include <ctime>
 #include <deque>
@@ -59,4 +70,9 @@ private:
     bool ranOut_ = false;
     bool pumping_ = false;
 };
+
+// From a step: the next frame runs `scene` as its first frame, after the stage and pool
+// resets, as a boss defeat leads into the next stage (without the transition).
+void EnterStage(int scene);
+
 }  // namespace game_run
