@@ -27,7 +27,8 @@ bool RunPausedFrame() {
     return true;
 }
 
-void StartStage1TuneOnFirstFrame() {
+// Stage 1 counts its unpaused frames; the stage tune starts when the count becomes 1.
+void CountMusicFrame() {
     gMusicFrame += 1;
     if (gMusicFrame == 1) engSound::PlayMidi(kStageTune, 1);
     if (gMusicFrame >= kMusicFrameWrap) gMusicFrame = 0;
@@ -150,7 +151,7 @@ void UpdateStage1Scene() {
     } else if (RunPausedFrame()) {
         return;
     }
-    StartStage1TuneOnFirstFrame();
+    CountMusicFrame();
     ClearAndAdvanceClock(s);
     s.drawBackground();
     UpdateStage1Backdrop();
