@@ -12,6 +12,10 @@
 
 namespace {
 
+// Windows come and go while the tree is walked (the program makes short-lived ones of its
+// own): a request about a window that has just gone is not an error here.
+int IgnoreGoneWindows(Display*, XErrorEvent*) { return 0; }
+
 std::string TitleOf(Display* dpy, Window w) {
     char* name = nullptr;
     std::string title;
@@ -28,7 +32,7 @@ Window FindByTitle(Display* dpy, Window parent, const char* title) {
     if (!XQueryTree(dpy, parent, &root, &up, &children, &count)) return 0;
     Window found = 0;
     for (unsigned i = 0; i < count && !found; ++i) {
-        XWindowAttributes attrs;
+        XWindowAttributes attrs{};
         if (TitleOf(dpy, children[i]) == title && XGetWindowAttributes(dpy, children[i], &attrs) &&
             attrs.map_state == IsViewable)
             found = children[i];
@@ -51,6 +55,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "x11_probe: no display\n");
         return 2;
     }
+    XSetErrorHandler(IgnoreGoneWindows);
     const int tries = std::atoi(argv[2]) * 10;
     Window w = 0;
     for (int i = 0; i < tries && !w; ++i) {
@@ -63,7 +68,10 @@ int main(int argc, char** argv) {
     }
     usleep(500000);  // let the program run a few frames first
     XWindowAttributes attrs;
-    XGetWindowAttributes(dpy, w, &attrs);
+    if (!XGetWindowAttributes(dpy, w, &attrs)) {
+        std::fprintf(stderr, "x11_probe: the window went away\n");
+        return 1;
+    }
     std::printf("%dx%d\n", attrs.width, attrs.height);
     std::fflush(stdout);
 
