@@ -7,6 +7,11 @@
 #include <initializer_list>
 
 #include "game/stage_calls.h"
+#include "game/enemies.h"
+#include "game/fragments.h"
+#include "game/pickups.h"
+#include "game/score_panel.h"
+#include "pools/enemy_shots.h"
 
 namespace {
 
@@ -24,12 +29,58 @@ constexpr std::array<KindCalls, kind::kCount> ByKind(std::initializer_list<KindR
 
 }  // namespace
 
-const PlayCalls kPlayCalls{};
+const PlayCalls kPlayCalls{
+    .moveEnemy = MoveEnemy,
+    .drawEnemy = DrawEnemy,
+    .spawnEnemy = SpawnEnemy,
+    .spawnEnemyAimedShot = SpawnEnemyAimedShot,
+    .spawnEnemyAimedStream = SpawnEnemyAimedStream,
+    .updateEnemyAimedShot = UpdateEnemyAimedShot,
+    .drawEnemyAimedShot = DrawEnemyAimedShot,
+    .updateEnemyAimedStream = UpdateEnemyAimedStream,
+    .drawEnemyAimedStream = DrawEnemyAimedStream,
+    .updatePowerUpItem = UpdatePowerUpItem,
+    .movePowerUpItem = MovePowerUpItem,
+    .spawnPowerUpItem = SpawnPowerUpItem,
+    .drawDroppedCoin = DrawDroppedCoin,
+    .moveDroppedCoin = MoveDroppedCoin,
+    .drawScorePanel = DrawScorePanel,
+    .showContinuePrompt = ShowContinuePrompt,
+    .runContinueCheck = RunContinueCheck,
+    .checkGameOver = CheckGameOver,
+};
 
 const StageCalls kStageCalls[3] = {
-    {},   // stage 1
-    {},   // stage 2
-    {},   // stage 3
+    {   // stage 1
+        .drawCoins = DrawStage1Coins,
+        .moveCoins = MoveStage1Coins,
+        .drawFragmentsA = DrawStage1BossFragmentsA,
+        .moveFragmentsA = MoveStage1BossFragmentsA,
+        .drawFragmentsB = DrawStage1BossFragmentsB,
+        .moveFragmentsB = MoveStage1BossFragmentsB,
+        .drawFragmentsC = DrawStage1BossFragmentsC,
+        .moveFragmentsC = MoveStage1BossFragmentsC,
+    },
+    {   // stage 2
+        .drawCoins = DrawStage2Coins,
+        .moveCoins = MoveStage2Coins,
+        .drawFragmentsA = DrawStage2BossFragmentsA,
+        .moveFragmentsA = MoveStage2BossFragmentsA,
+        .drawFragmentsB = DrawStage2BossFragmentsB,
+        .moveFragmentsB = MoveStage2BossFragmentsB,
+        .drawFragmentsC = DrawStage2BossFragmentsC,
+        .moveFragmentsC = MoveStage2BossFragmentsC,
+    },
+    {   // stage 3
+        .drawCoins = DrawStage3Coins,
+        .moveCoins = MoveStage3Coins,
+        .drawFragmentsA = DrawStage3BossFragmentsA,
+        .moveFragmentsA = MoveStage3BossFragmentsA,
+        .drawFragmentsB = DrawStage3BossFragmentsB,
+        .moveFragmentsB = MoveStage3BossFragmentsB,
+        .drawFragmentsC = DrawStage3BossFragmentsC,
+        .moveFragmentsC = MoveStage3BossFragmentsC,
+    },
 };
 
 const std::array<KindCalls, kind::kCount> kKindCalls = ByKind({});
