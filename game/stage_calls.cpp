@@ -7,6 +7,9 @@
 #include <initializer_list>
 
 #include "game/stage_calls.h"
+#include "game/hit_tests.h"
+#include "game/player_ship.h"
+#include "game/player_weapons.h"
 #include "game/enemies.h"
 #include "game/fragments.h"
 #include "game/pickups.h"
@@ -30,6 +33,15 @@ constexpr std::array<KindCalls, kind::kCount> ByKind(std::initializer_list<KindR
 }  // namespace
 
 const PlayCalls kPlayCalls{
+    .drawSpiralShots = DrawSpiralShots,
+    .updateSpiralShots = UpdateSpiralShots,
+    .drawPlayerShots = DrawPlayerShots,
+    .updateLaserColumns = UpdateLaserColumns,
+    .fireForwardShots = FireForwardShots,
+    .fireSpreadShots = FireSpreadShots,
+    .updatePlayerShip = UpdatePlayerShip,
+    .movePlayer = MovePlayer,
+    .updateShotsAndHits = UpdateShotsAndHits,
     .moveEnemy = MoveEnemy,
     .drawEnemy = DrawEnemy,
     .spawnEnemy = SpawnEnemy,

@@ -37,6 +37,12 @@ struct PlayCalls {
     void (*showContinuePrompt)() = nullptr;
     void (*runContinueCheck)() = nullptr;   // the whole work of a paused stage frame
     void (*checkGameOver)() = nullptr;
+    // The bosses' debris emitters, called by the missile hit test on each boss hit.
+    void (*emitStage1BossFragments)() = nullptr;
+    void (*emitStage2BossFragments)() = nullptr;
+    void (*emitStage3BossFragments)() = nullptr;
+    void (*emitDormantBossAFragments)() = nullptr;
+    void (*emitDormantBossBFragments)() = nullptr;
 };
 
 // Calls that differ by stage: the boss, its attack timetable, the stage coins and the debris.
