@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "attacks/curl_bursts.h"
+#include "tests/game/support/game_run.h"
 #include "engine/shell.h"
 #include "game/game.h"
 #include "pools/curl_bursts.h"
@@ -148,6 +149,35 @@ TEST_F(CurlBursts, ShotsInFlightHitInsideTheBoxAndIgnoreTheClearFlag) {
         EXPECT_EQ(gPlayerAlive, c.hits ? 0 : 1) << c.hx << ", " << c.hy;
         EXPECT_EQ(gBoss3CurlBurst2[4].active, 1);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// In the third stage's frames a launched burst moves on every frame.
+TEST(CurlBurstsInPlay, TheStageFrameMovesALaunchedBurst) {
+    game_run::GameRun run;
+    float lastY = 0.0f;
+    int moved = 0;
+    run.Play([&](game_run::GameRun& r, int frame) {
+        if (frame == 2) r.Press(13);
+        if (frame == 3) game_run::EnterStage(kSceneStage3);
+        if (frame == 6) {
+            gStage3Boss.x = 0.0f;
+            gStage3Boss.y = 100.0f;
+            LaunchBoss3CurlBurst1();
+            lastY = gBoss3CurlBurst1[0].y;
+        }
+        if (frame > 7 && frame < 20) {
+            ASSERT_EQ(gBoss3CurlBurst1[6].active, 1);
+            EXPECT_GT(gBoss3CurlBurst1[0].y, lastY);
+            lastY = gBoss3CurlBurst1[0].y;
+            ++moved;
+        }
+        if (frame == 20) r.Close();
+    });
+    EXPECT_EQ(moved, 12);
 }
 
 }  // namespace
