@@ -8,6 +8,12 @@
 
 namespace {
 
+bool Touches(const AngledShot& shot, const HitBox& box) {
+    const float hx = shot.x - gPlayerX;
+    const float hy = shot.y - gPlayerY;
+    return hx >= box.dxMin && hx <= box.dxMax && hy >= box.dyMin && hy <= box.dyMax;
+}
+
 constexpr ShotPicture kSmallPlain{&gImageVall20, 20, 20, 0};
 constexpr ShotPicture kSmallTurning{&gImageVal20241, 20, 20, 24};
 // The large pictures are used 39 pixels square.
@@ -27,7 +33,7 @@ void UpdateBoss1AngledPool1() {
         if (shot.x > FIELD_WIDTH || shot.x < -kSmallShot.margin || shot.y > FIELD_HEIGHT ||
             shot.y + kSmallShot.margin < 0.0f || clear == 1)
             ParkShot(shot);
-        if (alive != 0 && Touches(kSmallShot.box, shot.x, shot.y)) {
+        if (alive != 0 && Touches(shot, kSmallShot.box)) {
             alive = 0;
             ParkShot(shot);
         }

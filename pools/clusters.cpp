@@ -44,7 +44,7 @@ void UpdateCluster(const Cluster& cluster) {
         shot.vy = cluster.fall;
         shot.y = gFrameSeconds * cluster.fall + shot.y;
         if (shot.y > FIELD_HEIGHT || clear == 1) ParkShot(shot);
-        HitShip(kClusterBox, shot.x, shot.y);
+        HitShip(shot.x, shot.y, kClusterBox);
     }
 }
 

@@ -30,7 +30,7 @@ void UpdateShotChain(const ShotChain& chain) {
         }
         shot.y = shot.y + chain.speed * dt;
         if (shot.y > FIELD_HEIGHT || gClearAllShots == 1) ParkShot(shot);
-        if (chain.side == 0) HitShip(chain.box, shot.x, shot.y);
+        if (chain.side == 0) HitShip(shot.x, shot.y, chain.box);
     }
 }
 

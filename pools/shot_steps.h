@@ -1,6 +1,5 @@
 #pragma once
-// Steps that the boss bullet pools share: parking a freed shot, the contact test
-// against the ship, and drawing a pool's records from a fixed picture or from a
+// Steps that the boss bullet pools share: parking a freed shot, drawing a pool's records from a fixed picture or from a
 // strip of animation cells.
 #include <span>
 
@@ -8,6 +7,7 @@
 #include "engine/draw.h"
 #include "game/game.h"
 #include "layouts/layout.h"
+#include "pools/shot_field.h"
 #include "pools/shots.h"
 
 // Frees a shot and parks it outside the field.
@@ -18,22 +18,8 @@ void ParkShot(Shot& shot) {
     shot.y = PARK_Y;
 }
 
-// Offsets of a shot's corner from the ship's corner that count as contact, bounds included.
-struct HitBox {
-    float left, right, top, bottom;
-};
-
-// True when a shot at (x, y) lies in the box around the ship.
-inline bool Touches(const HitBox& box, float x, float y) {
-    const float dx = x - gPlayerX;
-    const float dy = y - gPlayerY;
-    return box.left <= dx && dx <= box.right && box.top <= dy && dy <= box.bottom;
-}
-
-// While the ship is unhurt, a shot at (x, y) inside the box hurts it; the shot flies on.
-inline void HitShip(const HitBox& box, float x, float y) {
-    if (gPlayerAlive != 0 && Touches(box, x, y)) gPlayerAlive = 0;
-}
+using shot_field::HitBox;
+using shot_field::HitShip;
 
 // A picture: one fixed rectangle at the top left of the image, or (cells > 0) a strip
 // of cells of w x h, each record showing its own `frame` and stepping it after the draw.
@@ -82,6 +68,6 @@ void UpdateTravellingShots(Pool& pool, const TravelClass& kind, float heading) {
         if (shot.x > FIELD_WIDTH || shot.x < -kind.margin || shot.y > FIELD_HEIGHT || shot.y < -kind.margin ||
             clear == 1)
             ParkShot(shot);
-        HitShip(kind.box, shot.x, shot.y);
+        HitShip(shot.x, shot.y, kind.box);
     }
 }

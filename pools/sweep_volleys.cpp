@@ -29,7 +29,7 @@ void UpdateSweepVolley(std::span<FallingShot> pool, float slide) {
         shot.vy = kSweepFall;
         shot.y = shot.y + kSweepFall * dt;
         if (shot.y > FIELD_HEIGHT) ParkShot(shot);
-        HitShip(kSweepBox, shot.x, shot.y);
+        HitShip(shot.x, shot.y, kSweepBox);
     }
 }
 

@@ -34,6 +34,22 @@ bool Parked(const Shot& shot) {
     return shot.active == 0 && shot.x == PARK_X && shot.y == PARK_Y;
 }
 
+// A scheduler that releases records 0 to records - 1 in turn, one on every tenth call:
+// calls the scheduler 10 x records times, checks that record k is still free for the
+// nine calls before its turn and in flight after it, then hands it to `check`.
+template <typename Shot, typename Check>
+void ExpectOneRecordEveryTenCalls(const char* name, void (*schedule)(), Shot* pool, int records, Check check) {
+    for (int k = 0; k < records; ++k) {
+        for (int n = 1; n < 10; ++n) {
+            schedule();
+            ASSERT_EQ(pool[k].active, 0) << name << ": call " << 10 * k + n;
+        }
+        schedule();
+        ASSERT_EQ(pool[k].active, 1) << name << ": record " << k;
+        check(pool[k], k);
+    }
+}
+
 // Places the ship so that a shot at (x, y) lies at offsets (dx, dy) from its corner.
 inline void ShipAt(float x, float y, float dx, float dy) {
     gPlayerX = x - dx;

@@ -111,22 +111,10 @@ TEST_F(ShotChains, SchedulerReleasesOneRecordEveryTenCalls) {
         SetUp();
         c.boss->x = 60.0f;
         c.boss->y = 40.0f;
-        int calls = 0;
-        for (int record = 0; record < kChainShots - 1; ++record) {
-            for (int k = 0; k < 9; ++k, ++calls) {
-                c.schedule();
-                ASSERT_EQ(c.pool[record].active, 0) << c.name << " call " << calls + 1;
-            }
-            c.schedule();
-            ++calls;
-            ASSERT_EQ(c.pool[record].active, 1) << c.name << " record " << record;
-            EXPECT_EQ(c.pool[record].x, 60.0f + c.startX) << c.name;
-            EXPECT_EQ(c.pool[record].y, 40.0f + c.startY) << c.name;
-            if (record + 1 < kChainShots) {
-                EXPECT_EQ(c.pool[record + 1].active, 0) << c.name;
-            }
-        }
-        EXPECT_EQ(calls, 190);
+        ExpectOneRecordEveryTenCalls(c.name, c.schedule, c.pool, kChainShots - 1, [&c](const FallingShot& shot, int) {
+            EXPECT_EQ(shot.x, 60.0f + c.startX) << c.name;
+            EXPECT_EQ(shot.y, 40.0f + c.startY) << c.name;
+        });
         c.pool[0].active = 0;
         for (int k = 0; k < 9; ++k) c.schedule();
         EXPECT_EQ(c.pool[0].active, 0) << c.name;
