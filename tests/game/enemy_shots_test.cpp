@@ -21,6 +21,18 @@ void PlaceEnemy(int slot, float x, float y) {
     gEnemies[slot].y = y;
 }
 
+// Every record of the group at (x, y), in flight or not.
+AngledShot* PlaceGroup(int group, float x, float y, int active) {
+    AngledShot* g = gEnemyAimedStreams[group];
+    for (int k = 0; k < kEnemyStreamShots; ++k) {
+        g[k] = AngledShot{};
+        g[k].active = active;
+        g[k].x = x;
+        g[k].y = y;
+    }
+    return g;
+}
+
 void FreeShots(int slot) {
     FreeAngledShot(gEnemyAimedShots[slot], 10);
     for (AngledShot& s : gEnemyAimedStreams[slot]) FreeAngledShot(s, 10);
@@ -110,15 +122,10 @@ TEST(EnemyAimedShot, LeavesOnlyPastTheStrictBoundsAndIsParked) {
 }
 
 TEST(EnemyAimedStream, GroupIsFreedWhenItsSlowestShotLeavesAndRestsWhereItWas) {
-    AngledShot* g = gEnemyAimedStreams[3];
     gFrameSeconds = 0.0f;
     gPlayerAlive = 0;
-    for (int k = 0; k < kEnemyStreamShots; ++k) {
-        g[k] = AngledShot{};
-        g[k].active = 1;
-        g[k].x = 100;
-        g[k].y = 600.0f + 40.0f * k;   // the faster ones already below the screen
-    }
+    AngledShot* g = PlaceGroup(3, 100, 600, 1);
+    for (int k = 0; k < kEnemyStreamShots; ++k) g[k].y = 600.0f + 40.0f * k;   // the faster ones already below
     UpdateEnemyAimedStream(3);
     for (int k = 0; k < kEnemyStreamShots; ++k) EXPECT_EQ(g[k].active, 1) << k;
 
@@ -155,13 +162,7 @@ TEST(EnemyShots, HitBoxesOfTheShotAndTheStream) {
         UpdateEnemyAimedShot(1);
         EXPECT_EQ(gPlayerAlive, c.shotHits ? 0 : 1) << "shot " << c.dx << ", " << c.dy;
 
-        AngledShot* g = gEnemyAimedStreams[1];
-        for (int k = 0; k < kEnemyStreamShots; ++k) {
-            g[k] = AngledShot{};
-            g[k].active = 1;
-            g[k].x = 200;   // record 0 keeps the group on the field
-            g[k].y = 100;
-        }
+        AngledShot* g = PlaceGroup(1, 200, 100, 1);   // record 0 keeps the group on the field
         g[3].x = 100 + c.dx;
         g[3].y = 300 + c.dy;
         gPlayerAlive = 1;
@@ -171,15 +172,10 @@ TEST(EnemyShots, HitBoxesOfTheShotAndTheStream) {
 }
 
 TEST(EnemyAimedStream, AFreedShotRestingInsideTheBoxDoesNotHit) {
-    AngledShot* g = gEnemyAimedStreams[8];
     gFrameSeconds = 0.0f;
     gPlayerX = 100;
     gPlayerY = 300;
-    for (int k = 0; k < kEnemyStreamShots; ++k) {
-        g[k] = AngledShot{};
-        g[k].x = 120;
-        g[k].y = 320;
-    }
+    PlaceGroup(8, 120, 320, 0);
     gPlayerAlive = 1;
     UpdateEnemyAimedStream(8);
     EXPECT_EQ(gPlayerAlive, 1);
@@ -207,14 +203,9 @@ TEST(EnemyShots, DrawStylesAndTheSpinningCells) {
         DrawEnemyAimedShot(0, 1);
         EXPECT_EQ(sprites::LitPixels(0, 0, 360, 600), 0);
 
-        AngledShot* g = gEnemyAimedStreams[4];
-        for (int k = 0; k < kEnemyStreamShots; ++k) {
-            g[k] = AngledShot{};
-            g[k].active = k == 1;
-            g[k].x = 50;
-            g[k].y = 60;
-            g[k].frame = 3;
-        }
+        AngledShot* g = PlaceGroup(4, 50, 60, 0);
+        g[1].active = 1;
+        for (int k = 0; k < kEnemyStreamShots; ++k) g[k].frame = 3;
         const int styles[] = {0, 1, 2};
         const int pictures[] = {gImageVal16241, gImageVall301, gImageVall302};
         for (int style : styles) {

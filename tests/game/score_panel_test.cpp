@@ -113,14 +113,21 @@ TEST(ContinueCheck, OnlyYAtThePromptGoesOnWithFreshEnergyAndNoScore) {
     }
 }
 
-// With the countdown off (as in every game) nothing happens, even with the energy gone.
-TEST(CheckGameOver, WithTheCountdownOffChangesNothing) {
+// Stage 1 running at time 1000 with the given switches.
+void StartGameOverCheck(int countdownOn, int energy, int countdown) {
     hl::SetTime(1000);
     gScene = kSceneStage1;
-    gCountdownOn = 0;
+    gPreviousScene = kSceneStage1;
+    gCountdownOn = countdownOn;
     gGameOver = 0;
-    gEnergy = 0;
-    gCountdown = 800;
+    gGameOverTime = 0;
+    gEnergy = energy;
+    gCountdown = countdown;
+}
+
+// With the countdown off (as in every game) nothing happens, even with the energy gone.
+TEST(CheckGameOver, WithTheCountdownOffChangesNothing) {
+    StartGameOverCheck(0, 0, 800);
     for (int i = 0; i < 10; ++i) {
         CheckGameOver();
         hl::AdvanceTime(5000);
@@ -131,13 +138,7 @@ TEST(CheckGameOver, WithTheCountdownOffChangesNothing) {
 }
 
 TEST(CheckGameOver, EnergyGameOverReturnsToTheTitleNineSecondsLater) {
-    hl::SetTime(1000);
-    gScene = kSceneStage1;
-    gPreviousScene = kSceneStage1;
-    gCountdownOn = 1;
-    gGameOver = 0;
-    gEnergy = 0;
-    gGameOverTime = 0;
+    StartGameOverCheck(1, 0, 800);
     gFrameSeconds = 0.016f;
     CheckGameOver();
     EXPECT_EQ(gGameOver, 1);
@@ -152,12 +153,7 @@ TEST(CheckGameOver, EnergyGameOverReturnsToTheTitleNineSecondsLater) {
 }
 
 TEST(CheckGameOver, CountdownTicksOncePerSecondAndEndsTheGameAtZero) {
-    hl::SetTime(1000);
-    gScene = kSceneStage1;
-    gCountdownOn = 1;
-    gGameOver = 0;
-    gEnergy = 500;
-    gCountdown = 2;
+    StartGameOverCheck(1, 500, 2);
     engSystem::SetWait(1, 0);
     CheckGameOver();
     EXPECT_EQ(gCountdown, 1);
