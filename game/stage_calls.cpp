@@ -69,6 +69,11 @@ const PlayCalls kPlayCalls{
     .showContinuePrompt = ShowContinuePrompt,
     .runContinueCheck = RunContinueCheck,
     .checkGameOver = CheckGameOver,
+    .emitStage1BossFragments = EmitStage1BossFragments,
+    .emitStage2BossFragments = EmitStage2BossFragments,
+    .emitStage3BossFragments = EmitStage3BossFragments,
+    .emitDormantBossAFragments = EmitDormantBossAFragments,
+    .emitDormantBossBFragments = EmitDormantBossBFragments,
 };
 
 const StageCalls kStageCalls[3] = {

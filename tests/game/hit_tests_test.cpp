@@ -283,6 +283,22 @@ TEST(BossHitsInPlay, AMissileInsideABossTakesHitPointsOnEveryFrame) {
     EXPECT_EQ(gCurvingMissiles[0].y, 162);
 }
 
+TEST(BossHitsInPlay, AMissileHitThrowsDebrisFromEveryMissileOfTheStage) {
+    FreshStage();
+    PlaceBoss(gStage2Boss, 0.0f, 0.0f, 1000.0f);
+    gCurvingMissiles[7] = CurvingShot{200, 100, 0, 3.2f, 1};   // in a path gap: it stays put
+    gCurvingMissiles[160] = CurvingShot{30, 500, 0, 3.2f, 1};  // in flight outside the box
+    UpdateShotsAndHits();
+    for (int f = 0; f < 3; ++f) {
+        EXPECT_EQ(gStage2FragmentsC[7][f].active, 1);
+        EXPECT_EQ(gStage2FragmentsC[7][f].x, 223.0f);
+        EXPECT_EQ(gStage2FragmentsC[7][f].y, 100.0f);
+        EXPECT_EQ(gStage2FragmentsC[160][f].x, 53.0f);
+    }
+    EXPECT_EQ(gStage2FragmentsC[7][3].active, 0);
+    EXPECT_EQ(gStage1FragmentsC[7][0].active, 0);
+}
+
 // ---------------------------------------------------------------- triggers
 
 TEST(Triggers, EachSetsOnlyItsOwnFlag) {
