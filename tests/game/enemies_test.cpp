@@ -271,6 +271,24 @@ TEST(DrawEnemy, ExplosionRunsTwentyFramesDropsOneCoinPlaysTwiceThenFreesTheSlot)
     });
 }
 
+// The stage frames move and draw dropped coins 0 to 14 only, while the pick-up test
+// looks at all 21: a coin of a large enemy (slots 15 to 20) would lie unseen where the
+// enemy exploded and pay out on every frame. Those enemies drop none.
+TEST(DropEnemyCoin, OnlyTheSlotsWhoseCoinsAreInPlayDropOne) {
+    const int slots[] = {0, 14, 15, 20};
+    for (int slot : slots) {
+        FreeCoin(gDroppedCoins[slot]);
+        gEnemies[slot] = Placed({100, 200, 0, 0, 0, 0, 0});
+        DropEnemyCoin(slot);
+        EXPECT_EQ(gDroppedCoins[slot].active, slot < 15 ? 1 : 0) << slot;
+        EXPECT_EQ(gDroppedCoins[slot].x, slot < 15 ? 120.0f : static_cast<float>(PARK_X)) << slot;
+    }
+    // A coin still falling is not dropped again.
+    gEnemies[0].x = 300;
+    DropEnemyCoin(0);
+    EXPECT_EQ(gDroppedCoins[0].x, 120.0f);
+}
+
 TEST(DrawEnemy, StyleThreeStartsWithItsFirstSpriteInsideTheCorner) {
     sprites::WithScreen([] {
         gStyledExplosions = 1;
