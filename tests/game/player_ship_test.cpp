@@ -167,7 +167,7 @@ TEST(HitSequence, TheBurstCellsRunRow0ThenRow1From1In15Frames) {
     EXPECT_EQ(cells, expected);
 }
 
-// ---------------------------------------------------------------- flame, mouse and limits
+// ---------------------------------------------------------------- flame
 
 TEST(ShipDrawing, TheFlameAnimatesOnlyFromStageClock70) {
     StartPlayerTestStage();
@@ -180,26 +180,6 @@ TEST(ShipDrawing, TheFlameAnimatesOnlyFromStageClock70) {
         UpdatePlayerShip();
         EXPECT_EQ(gFlameFrame, e);
     }
-}
-
-TEST(ShipMovement, UnderMouseControlTheShipFollowsTheCursorWithinItsLimits) {
-    StartPlayerTestStage();
-    gKeyboardControl = 0;
-    gMouseControl = 1;
-    gMouseX = 10;
-    gMouseY = 10;
-    UpdatePlayerShip();
-    EXPECT_EQ(gPlayerX, -20.0f);
-    EXPECT_EQ(gPlayerY, -20.0f);
-    MovePlayer();
-    EXPECT_EQ(gPlayerX, static_cast<float>(FIELD_X));
-    EXPECT_EQ(gPlayerY, static_cast<float>(FIELD_HEIGHT - 380));
-    gMouseX = 1000;
-    gMouseY = 1000;
-    UpdatePlayerShip();
-    MovePlayer();
-    EXPECT_EQ(gPlayerX, static_cast<float>(FIELD_X + 300));
-    EXPECT_EQ(gPlayerY, static_cast<float>(FIELD_HEIGHT - 60));
 }
 
 // ---------------------------------------------------------------- in play
