@@ -16,14 +16,15 @@
 #include "pools/shot_chains.h"
 #include "pools/spirals.h"
 #include "pools/sweep_volleys.h"
-#include "game/hit_tests.h"
-#include "game/player_ship.h"
-#include "game/player_weapons.h"
 #include "game/enemies.h"
 #include "game/fragments.h"
 #include "game/pickups.h"
 #include "game/score_panel.h"
 #include "pools/enemy_shots.h"
+#include "game/hit_tests.h"
+#include "game/player_ship.h"
+#include "game/player_weapons.h"
+#include "game/bosses.h"
 
 namespace {
 
@@ -78,6 +79,9 @@ const PlayCalls kPlayCalls{
 
 const StageCalls kStageCalls[3] = {
     {   // stage 1
+        .moveBoss = MoveStage1Boss,
+        .drawBoss = DrawStage1Boss,
+        .runBossDefeat = RunStage1BossDefeat,
         .drawCoins = DrawStage1Coins,
         .moveCoins = MoveStage1Coins,
         .drawFragmentsA = DrawStage1BossFragmentsA,
@@ -88,6 +92,9 @@ const StageCalls kStageCalls[3] = {
         .moveFragmentsC = MoveStage1BossFragmentsC,
     },
     {   // stage 2
+        .moveBoss = MoveStage2Boss,
+        .drawBoss = DrawStage2Boss,
+        .runBossDefeat = RunStage2BossDefeat,
         .drawCoins = DrawStage2Coins,
         .moveCoins = MoveStage2Coins,
         .drawFragmentsA = DrawStage2BossFragmentsA,
@@ -98,6 +105,9 @@ const StageCalls kStageCalls[3] = {
         .moveFragmentsC = MoveStage2BossFragmentsC,
     },
     {   // stage 3
+        .moveBoss = MoveStage3Boss,
+        .drawBoss = DrawStage3Boss,
+        .runBossDefeat = RunStage3BossDefeat,
         .drawCoins = DrawStage3Coins,
         .moveCoins = MoveStage3Coins,
         .drawFragmentsA = DrawStage3BossFragmentsA,
