@@ -3,6 +3,7 @@
 // keys and the mouse through the real main loop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -301,6 +302,35 @@ TEST(ShipInPlay, AShotThatClearsTheAliveFlagStartsTheBurstOnTheNextFrame) {
             r.Close();
         }
     });
+}
+
+TEST(ShipInPlay, HeldFireDestroysTheFirstEnemiesAndScores) {
+    GameRun run;
+    int firstHitFrame = -1;
+    run.Play(
+        [&](GameRun& r, int frame) {
+            if (frame == kEnterFrame) r.Press(kEnter);
+            if (frame == kTransitionOver) {
+                gStageClock = 150.0f;   // the ship moves and fires from here on
+                r.KeyDown(kC);
+            }
+            if (frame > kTransitionOver && firstHitFrame < 0) {
+                for (const EnemySlot& e : gEnemies) {
+                    if (e.hit == 1) firstHitFrame = frame;
+                }
+                if (firstHitFrame >= 0) {
+                    EXPECT_GT(gScore, 0);
+                    EXPECT_EQ(gScore % 100, 0) << "each enemy hit is worth 100";
+                    EXPECT_EQ(gHighScore, std::max(500, gScore));
+                }
+            }
+            if (firstHitFrame >= 0 && frame == firstHitFrame + 30) {
+                EXPECT_EQ(gScene, kSceneStage1);
+                r.Close();
+            }
+        },
+        3000);
+    EXPECT_FALSE(run.RanOut()) << "no enemy was hit";
 }
 
 }  // namespace
