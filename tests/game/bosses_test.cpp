@@ -16,9 +16,12 @@
 #include "game/game.h"
 #include "layouts/layout.h"
 #include "platform/headless/control.h"
+#include "tests/game/support/between_frames.h"
 #include "tests/game/support/game_run.h"
 
 namespace hl = plat::headless;
+using game_run::BackPixels;
+using game_run::BetweenFrames;
 using game_run::GameRun;
 
 namespace {
@@ -128,15 +131,6 @@ TEST(Bosses, Stage1EntersBehindItsRisingIntroAndSettlesAtHome) {
 
 // ---------------------------------------------------------------- draws
 
-// Runs fn between two title frames of a running game, where the screen and pictures exist.
-void BetweenFrames(const std::function<void()>& fn) {
-    GameRun run;
-    run.Play([&](GameRun& r, int frame) {
-        if (frame != 3) return;
-        fn();
-        r.Close();
-    });
-}
 
 // What a draw leaves on the back surface, with the random numbers and the boss state
 // as they were before it, so that two draws can be compared.
@@ -153,10 +147,7 @@ std::vector<uint8_t> Render(const std::function<void()>& draw) {
     srand(7);
     engDraw::ClearScreen();
     draw();
-    std::vector<uint8_t> pixels;
-    const plat::Surface& s = *gBackSurface;
-    const size_t rowBytes = static_cast<size_t>(s.Width() * s.BytesPerPixel());
-    for (int y = 0; y < s.Height(); ++y) pixels.insert(pixels.end(), s.Row(y), s.Row(y) + rowBytes);
+    const std::vector<uint8_t> pixels = BackPixels();
 
     gStage1Boss = b1, gStage2Boss = b2, gStage3Boss = b3;
     gStage1BossFireFrame = f1, gStage2BossFireFrame = f2, gStage3BossFireFrame = f3;
