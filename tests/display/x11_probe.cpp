@@ -3,6 +3,7 @@
 // does (WM_DELETE_WINDOW). Exits 1 when no such window appears within the time given.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -43,6 +44,28 @@ Window FindByTitle(Display* dpy, Window parent, const char* title) {
     return found;
 }
 
+// True when any pixel of the window is not black.
+bool ShowsPicture(Display* dpy, Window w) {
+    XWindowAttributes attrs{};
+    if (!XGetWindowAttributes(dpy, w, &attrs) || attrs.width <= 0 || attrs.height <= 0) return false;
+    XImage* image = XGetImage(dpy, w, 0, 0, attrs.width, attrs.height, AllPlanes, ZPixmap);
+    if (!image) return false;
+    bool any = false;
+    for (int y = 0; y < attrs.height && !any; y += 2)
+        for (int x = 0; x < attrs.width && !any; x += 2) any = (XGetPixel(image, x, y) & 0xFFFFFF) != 0;
+    XDestroyImage(image);
+    return any;
+}
+
+// Polls for the window ten times a second, up to `tries` times; 0 when it never shows.
+Window WaitForWindow(Display* dpy, const char* title, int tries) {
+    for (int i = 0; i < tries; ++i) {
+        if (Window w = FindByTitle(dpy, DefaultRootWindow(dpy), title)) return w;
+        usleep(100000);
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -57,16 +80,23 @@ int main(int argc, char** argv) {
     }
     XSetErrorHandler(IgnoreGoneWindows);
     const int tries = std::atoi(argv[2]) * 10;
-    Window w = 0;
-    for (int i = 0; i < tries && !w; ++i) {
-        w = FindByTitle(dpy, DefaultRootWindow(dpy), argv[1]);
-        if (!w) usleep(100000);
-    }
+    Window w = WaitForWindow(dpy, argv[1], tries);
     if (!w) {
         std::fprintf(stderr, "x11_probe: no window titled \"%s\"\n", argv[1]);
         return 1;
     }
-    usleep(500000);  // let the program run a few frames first
+    // Setting up the program's screen may replace its first window by a new one of the same
+    // title: wait until the window shows a picture, so the set-up is over, and take that window.
+    bool shown = false;
+    for (int i = 0; i < tries && !shown; ++i) {
+        w = WaitForWindow(dpy, argv[1], tries);
+        shown = w && ShowsPicture(dpy, w);
+        if (!shown) usleep(100000);
+    }
+    if (!shown) {
+        std::fprintf(stderr, "x11_probe: the window titled \"%s\" shows no picture\n", argv[1]);
+        return 1;
+    }
     XWindowAttributes attrs;
     if (!XGetWindowAttributes(dpy, w, &attrs)) {
         std::fprintf(stderr, "x11_probe: the window went away\n");
