@@ -25,6 +25,7 @@
 #include "game/player_ship.h"
 #include "game/player_weapons.h"
 #include "game/bosses.h"
+#include "game/attack_timetables.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ const StageCalls kStageCalls[3] = {
         .moveBoss = MoveStage1Boss,
         .drawBoss = DrawStage1Boss,
         .runBossDefeat = RunStage1BossDefeat,
+        .runAttackTimetable = RunStage1AttackTimetable,
         .drawCoins = DrawStage1Coins,
         .moveCoins = MoveStage1Coins,
         .drawFragmentsA = DrawStage1BossFragmentsA,
@@ -95,6 +97,7 @@ const StageCalls kStageCalls[3] = {
         .moveBoss = MoveStage2Boss,
         .drawBoss = DrawStage2Boss,
         .runBossDefeat = RunStage2BossDefeat,
+        .runAttackTimetable = RunStage2AttackTimetable,
         .drawCoins = DrawStage2Coins,
         .moveCoins = MoveStage2Coins,
         .drawFragmentsA = DrawStage2BossFragmentsA,
@@ -108,6 +111,7 @@ const StageCalls kStageCalls[3] = {
         .moveBoss = MoveStage3Boss,
         .drawBoss = DrawStage3Boss,
         .runBossDefeat = RunStage3BossDefeat,
+        .runAttackTimetable = RunStage3AttackTimetable,
         .drawCoins = DrawStage3Coins,
         .moveCoins = MoveStage3Coins,
         .drawFragmentsA = DrawStage3BossFragmentsA,
