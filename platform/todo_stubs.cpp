@@ -1,3 +1,0 @@
-// Before editing: read DEVELOPERS.md at the repository root (rules for everyone working in this tree).
-// Placeholders for platform parts still being written; each goes when its real code lands.
-
