@@ -1,4 +1,3 @@
-// Before editing: read DEVELOPERS.md at the repository root (rules for everyone working in this tree).
 // The tables of the stage frames' calls. A part of the game joins the frames by
 // adding one line here: `.updatePlayerShip = UpdatePlayerShip,` in the shared
 // calls, `.moveBoss = MoveStage1Boss,` in its stage's calls, or the row
