@@ -131,7 +131,8 @@ public:
         ConsoleReporter::Finalize();
         std::printf("\nPutObject time / SDL_BlitSurface time (colour key, RLE), same sprite, same surface:\n");
         for (size_t i = 0; i < gSprites.size(); ++i) {
-            const std::string suffix = "/" + std::to_string(i);
+            // Appended, not "/" + string: GCC 12 warns falsely (-Wrestrict) on that form at -O2.
+            const std::string suffix = std::string("/").append(std::to_string(i));
             auto ours = times_.find("BM_PutObject" + suffix), sdl = times_.find("BM_SdlBlitSurface" + suffix);
             if (ours == times_.end() || sdl == times_.end() || sdl->second <= 0) continue;
             std::printf("  %3dx%-3d  %8.1f ns / %8.1f ns = %.2f\n", gSprites[i].width, gSprites[i].height, ours->second,

@@ -271,6 +271,7 @@ int main(int argc, char** argv) {
     });
     WinMain(nullptr, nullptr, "", plat::ShowCmd::Normal);
     plat::headless::SetPumpHook(nullptr);
+    if (!ran) std::fprintf(stderr, "stage_frame_bench: the game ended before its first title frame\n");
     benchmark::Shutdown();
     return status;
 }

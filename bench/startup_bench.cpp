@@ -6,13 +6,12 @@
 // shut-down then releases everything, so each iteration is a fresh start.
 //
 // Counters: the pictures held by the draw-object table at the first frame, and how
-// much the resident memory grew per start-up after the first (0 unless a start-up
-// leaves something behind).
+// many bytes of heap stay in use per start-up after the first, measured after each
+// shut-down (0 unless a start-up leaves something behind).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
-#include <unistd.h>
+#include <malloc.h>
 
 #include "engine/draw.h"
 #include "engine/shell.h"
@@ -24,14 +23,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Resident memory of the process in kilobytes.
-double ResidentKilobytes() {
-    long pages = 0, resident = 0;
-    FILE* f = std::fopen("/proc/self/statm", "r");
-    if (!f) return 0.0;
-    const int read = std::fscanf(f, "%ld %ld", &pages, &resident);
-    std::fclose(f);
-    return read == 2 ? static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024.0 : 0.0;
+// Heap bytes in use, small blocks and mapped ones (large pictures) together.
+double HeapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd);
 }
 
 int PicturesLoaded() {
@@ -43,7 +38,7 @@ int PicturesLoaded() {
 void BM_StartUpToFirstTitleFrame(benchmark::State& state) {
     int pictures = 0;
     int starts = 0;
-    double firstResident = 0.0, lastResident = 0.0;
+    double firstHeap = 0.0, lastHeap = 0.0;
     for (auto _ : state) {
         // A fresh process starts with the shut-down not yet run.
         gShutDown = 0;
@@ -60,19 +55,22 @@ void BM_StartUpToFirstTitleFrame(benchmark::State& state) {
         plat::headless::SetPumpHook(nullptr);
         if (seconds < 0.0 || !plat::headless::MessageBoxes().empty()) {
             state.SkipWithError(plat::headless::MessageBoxes().empty()
-                                    ? "no title frame was presented"
+                                    ? "the game ended before its first title frame"
                                     : plat::headless::MessageBoxes().front().text.c_str());
             break;
         }
         state.SetIterationTime(seconds);
-        lastResident = ResidentKilobytes();
-        if (++starts == 1) firstResident = lastResident;
+        // The backend's record of calls is the test harness's, not the game's.
+        plat::headless::ClearCalls();
+        lastHeap = HeapInUse();
+        if (++starts == 1) firstHeap = lastHeap;
     }
     state.counters["pictures"] = pictures;
-    state.counters["rss_growth_kB_per_start"] = starts > 1 ? (lastResident - firstResident) / (starts - 1) : 0.0;
+    state.counters["heap_growth_B_per_start"] = starts > 1 ? (lastHeap - firstHeap) / (starts - 1) : 0.0;
 }
 
-BENCHMARK(BM_StartUpToFirstTitleFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+// A start-up takes about a quarter second: run enough of them for a steady mean and the memory check.
+BENCHMARK(BM_StartUpToFirstTitleFrame)->UseManualTime()->MinTime(2.0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
