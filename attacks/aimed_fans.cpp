@@ -4,6 +4,7 @@
 #include "attacks/aimed_fans.h"
 
 #include <cmath>
+#include <iterator>
 #include <numbers>
 
 #include "attacks/aiming.h"
@@ -143,6 +144,8 @@ void ScheduleFans(const FanGun& gun, Pool& pool, void (*emit)(int i, int first))
 #define SHOOTER_FAN_GUN_ROW(name, boss, groups, shots, times, centre, side, dy, aim, speed) \
     namespace {                                                                            \
     constexpr FanGun k##name{&boss, groups, shots, &times, centre, side, dy, aim, speed};  \
+    static_assert(groups * shots <= static_cast<int>(std::size(g##name)),                  \
+                  "the gun's groups must fit its pool");                                  \
     }
 SHOOTER_FAN_GUNS(SHOOTER_FAN_GUN_ROW)
 SHOOTER_RING_GUNS(SHOOTER_FAN_GUN_ROW)
