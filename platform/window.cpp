@@ -34,8 +34,12 @@ void TrackKeys(const Message& msg) {
 
 Window* MainWindow() { return gMain; }
 
+// A class name is registered once per process; registering it again fails, as it would on
+// the desktop the game was made for.
 bool RegisterClass(const WindowClass& wc) {
     if (!wc.className || !wc.proc) return false;
+    for (const WindowClass& known : gClasses)
+        if (std::string(known.className) == wc.className) return false;
     gClasses.push_back(wc);
     return true;
 }
