@@ -1,6 +1,7 @@
-// Finds a top-level window by its title on the X display, prints its size as
-// "WIDTHxHEIGHT", then asks it to close the way a window manager's close button
-// does (WM_DELETE_WINDOW). Exits 1 when no such window appears within the time given.
+// Finds a top-level window by its title on the X display, waits until it shows a
+// picture, prints its size as "WIDTHxHEIGHT", then asks it to close the way a window
+// manager's close button does (WM_DELETE_WINDOW), unless told to keep it open.
+// Exits 1 when no such window shows a picture within the time given.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -69,8 +70,9 @@ Window WaitForWindow(Display* dpy, const char* title, int tries) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: x11_probe TITLE SECONDS\n");
+    const bool keepOpen = argc == 4 && std::strcmp(argv[3], "--keep-open") == 0;
+    if (argc != 3 && !keepOpen) {
+        std::fprintf(stderr, "usage: x11_probe TITLE SECONDS [--keep-open]\n");
         return 2;
     }
     Display* dpy = XOpenDisplay(nullptr);
@@ -104,6 +106,10 @@ int main(int argc, char** argv) {
     }
     std::printf("%dx%d\n", attrs.width, attrs.height);
     std::fflush(stdout);
+    if (keepOpen) {
+        XCloseDisplay(dpy);
+        return 0;
+    }
 
     XEvent ev;
     std::memset(&ev, 0, sizeof ev);
