@@ -204,7 +204,7 @@ TEST(RecordedGames, AMinuteOfStageOneAndBackToTheTitle) {
     EXPECT_GT(lastClock, 1150.0f);
     EXPECT_LT(lastClock, 1460.0f);
     EXPECT_GT(shotsSeen, 0);
-    EXPECT_GT(stageFrames, 3700);
+    EXPECT_GT(stageFrames, 2950);   // 20 ms frames
 }
 
 // Where each stage's boss gives up its time-out: the stage clock at which the boss is
