@@ -207,46 +207,68 @@ TEST(RecordedGames, AMinuteOfStageOneAndBackToTheTitle) {
     EXPECT_GT(stageFrames, 2950);   // 20 ms frames
 }
 
-// Where each stage's boss gives up its time-out: the stage clock at which the boss is
-// taken out without being shot down.
-struct StageWatch {
+// One stage's boss as a replay sees it, frame by frame: the highest stage clock and the
+// lowest hit points while its stage ran, and whether damage stayed off. A boss that runs
+// out its time-out is taken out with its hit points set to 0 when the clock reaches it.
+struct BossWatch {
     int scene;
     const BossState* boss;
     float timeOut;
     float highestClock = 0.0f;
     float lowestHp = 1.0e9f;
     int frames = 0;
+    int damageOn = 0;
+
+    void Look() {
+        if (gScene != scene) return;
+        ++frames;
+        damageOn += gNoDamage != 1;
+        highestClock = std::max(highestClock, gStageClock);
+        lowestHp = std::min(lowestHp, boss->hp);
+    }
+    // Shot down: its hit points went below zero before the clock reached the time-out.
+    void ExpectShotDown() const {
+        EXPECT_GT(frames, 0) << "scene " << scene;
+        EXPECT_LT(lowestHp, 0.0f) << "scene " << scene;
+        EXPECT_LT(highestClock, timeOut) << "scene " << scene;
+        EXPECT_EQ(damageOn, 0) << "scene " << scene;   // O on the title holds all game
+    }
 };
 
-// A whole game with no damage: the three stages, each boss shot down before its time-out,
-// the ending, and the title again.
+BossWatch Stage1Boss() { return {kStage1, &gStage1Boss, 10000.0f}; }
+BossWatch Stage2Boss() { return {kStage2, &gStage2Boss, 11000.0f}; }
+BossWatch Stage3Boss() { return {kStage3, &gStage3Boss, 11000.0f}; }
+
+// A whole game with no damage at 80 ms frames: the three stages, each boss shot down
+// before its time-out, the ending, and the title again.
 TEST(RecordedGames, AWholeGameThroughEveryStageBossAndTheEnding) {
-    StageWatch stages[] = {{kStage1, &gStage1Boss, 10000.0f}, {kStage2, &gStage2Boss, 11000.0f},
-                           {kStage3, &gStage3Boss, 11000.0f}};
+    BossWatch bosses[] = {Stage1Boss(), Stage2Boss(), Stage3Boss()};
     int endingFrames = 0;
-    int damageOff = 0, playFrames = 0;
     const replay::Replay r = ReplayAndCompare("whole_game", [&](int) {
         if (gScene == kEnding) ++endingFrames;
-        for (StageWatch& s : stages) {
-            if (gScene != s.scene) continue;
-            ++s.frames;
-            ++playFrames;
-            damageOff += gNoDamage == 1;
-            s.highestClock = std::max(s.highestClock, gStageClock);
-            s.lowestHp = std::min(s.lowestHp, s.boss->hp);
-        }
+        for (BossWatch& b : bosses) b.Look();
     });
     EXPECT_EQ(r.scenes, (std::vector<int>{kTitle, kStage1, kStage2, kStage3, kEnding, kTitle}));
     EXPECT_FALSE(r.ranOut);
     EXPECT_EQ(r.result, 0);
-    EXPECT_EQ(damageOff, playFrames);   // O on the title held all game
-    for (const StageWatch& s : stages) {
-        // Shot down: its hit points went below zero before the clock reached the time-out.
-        EXPECT_GT(s.frames, 0) << "scene " << s.scene;
-        EXPECT_LT(s.lowestHp, 0.0f) << "scene " << s.scene;
-        EXPECT_LT(s.highestClock, s.timeOut) << "scene " << s.scene;
-    }
-    EXPECT_GT(endingFrames, 0);
+    for (const BossWatch& b : bosses) b.ExpectShotDown();
+    // The whole ending ran: its clock reached the return to the title.
+    EXPECT_GT(endingFrames, 1101 / 18 * 1000 / 80);
+}
+
+// The last stage entered straight from the new game's first frame, at the real 16 ms
+// frames: its boss shot down and the ending begun.
+TEST(RecordedGames, TheLastStageAndItsBossAtTheRealFrameTime) {
+    BossWatch boss = Stage3Boss();
+    int stage1Frames = 0;
+    const replay::Replay r = ReplayAndCompare("stage3_boss", [&](int) {
+        stage1Frames += gScene == kStage1;
+        boss.Look();
+    });
+    EXPECT_EQ(r.scenes, (std::vector<int>{kTitle, kStage1, kStage3, kEnding}));
+    EXPECT_EQ(stage1Frames, 1);
+    EXPECT_FALSE(r.ranOut);
+    boss.ExpectShotDown();
 }
 
 }  // namespace

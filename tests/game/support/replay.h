@@ -116,7 +116,13 @@ inline Replay Run(const Script& script, const Watch& watch = nullptr) {
             }
             if (why.empty() && frame > 0 && script.checkpointEvery > 0 && frame % script.checkpointEvery == 0)
                 why = "every";
-            for (; next < script.events.size() && script.events[next].frame <= frame; ++next) {
+            // The state after `frame` frames, before this frame's events act.
+            size_t due = next;
+            for (; due < script.events.size() && script.events[due].frame <= frame; ++due) {
+                if (why.empty() && script.events[due].kind == EventKind::Checkpoint) why = "mark";
+            }
+            if (!why.empty()) out.checkpoints.push_back(StateLine(frame, why.c_str()));
+            for (; next < due; ++next) {
                 const Event& e = script.events[next];
                 switch (e.kind) {
                 case EventKind::KeyDown: r.KeyDown(e.a); break;
@@ -131,13 +137,10 @@ inline Replay Run(const Script& script, const Watch& watch = nullptr) {
                 case EventKind::RButtonDown: r.Post(plat::Msg::RButtonDown, 0, mouseAt()); break;
                 case EventKind::RButtonUp: r.Post(plat::Msg::RButtonUp, 0, mouseAt()); break;
                 case EventKind::EnterStage: game_run::EnterStage(e.a); break;
-                case EventKind::Checkpoint:
-                    if (why.empty()) why = "mark";
-                    break;
+                case EventKind::Checkpoint: break;
                 case EventKind::Close: r.Close(); break;
                 }
             }
-            if (!why.empty()) out.checkpoints.push_back(StateLine(frame, why.c_str()));
         },
         script.frameLimit);
     out.frames = run.Frames();
