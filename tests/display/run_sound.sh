@@ -5,20 +5,10 @@
 #   run_sound.sh BIN_DIR PROGRAM
 set -u
 bin="$1"; program="$2"
-title="DRAVENTHOLM SHOOTING GAME VERSION2"
-
-work=$(mktemp -d)
-trap 'kill $game $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")"
-export XDG_RUNTIME_DIR="$work"
+source "$(dirname "$0")/virtual_display.sh"
+start_virtual_display
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/out.raw"
-
-"$bin/$program" >"$work/game.log" 2>&1 &
-game=$!
+start_game "$bin" "$program"
 "$bin/x11_probe" "$title" 20 --keep-open >/dev/null || { echo "FAIL: no window"; cat "$work/game.log"; exit 1; }
 sleep 1
 title_bytes=$(stat -c %s "$work/out.raw")

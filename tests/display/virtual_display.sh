@@ -1,0 +1,24 @@
+# Sourced by the display tests: a private folder in $work, a virtual display of
+# its own (Xvfb picks a free display number and tells it on a file descriptor),
+# and the game started on it with its output in $work/game.log.
+#   start_virtual_display                  sets DISPLAY, XDG_RUNTIME_DIR; $xvfb is its pid
+#   start_game BIN_DIR PROGRAM             $game is its pid
+title="DRAVENTHOLM SHOOTING GAME VERSION2"
+work=$(mktemp -d)
+game=""
+xvfb=""
+trap 'kill $game $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+
+start_virtual_display() {
+    exec 3>"$work/display"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    xvfb=$!
+    for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+    export DISPLAY=":$(head -n1 "$work/display")"
+    export XDG_RUNTIME_DIR="$work"
+}
+
+start_game() {
+    "$1/$2" >"$work/game.log" 2>&1 &
+    game=$!
+}
