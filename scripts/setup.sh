@@ -2,7 +2,8 @@
 # Shared set-up of ./play and ./test: installs the Debian packages of packages.txt
 # that are missing, then configures and builds one build tree.
 #   setup_packages            install what packages.txt lists and the machine lacks
-#   setup_build DIR [ARGS...]  configure DIR with the extra CMake ARGS and build it
+#   setup_build DIR [ARGS...]  configure DIR with the extra CMake ARGS and build everything
+#   setup_program DIR NAME     configure DIR and build one program with what it needs
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -29,4 +30,9 @@ setup_build() {
     local dir="$1"; shift
     cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
     cmake --build "$dir" -j "$JOBS"
+}
+
+setup_program() {
+    cmake -S "$ROOT" -B "$1" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build "$1" -j "$JOBS" --target "$2"
 }
