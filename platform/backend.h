@@ -42,4 +42,7 @@ void OnRaiseRequest();
 // The one window of this process, or null.
 Window* MainWindow();
 
+// Posts the application's activation or deactivation, once per change.
+void PostActivation(Window& window, bool active);
+
 }  // namespace plat

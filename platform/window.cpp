@@ -12,6 +12,7 @@ namespace {
 
 std::vector<WindowClass> gClasses;
 Window* gMain = nullptr;
+bool gAppActive = false;
 
 std::mutex gQueueMutex;
 std::deque<Message> gQueue;
@@ -33,6 +34,12 @@ void TrackKeys(const Message& msg) {
 }  // namespace
 
 Window* MainWindow() { return gMain; }
+
+void PostActivation(Window& window, bool active) {
+    if (active == gAppActive) return;
+    gAppActive = active;
+    PostMessage(&window, Msg::ActivateApp, active ? 1 : 0, 0);
+}
 
 // A class name is registered once per process; registering it again fails, as it would on
 // the desktop the game was made for.
@@ -86,7 +93,7 @@ bool ShowWindow(WindowHandle window, ShowCmd cmd) {
     window->visible = cmd != ShowCmd::Hide;
     window->minimized = cmd == ShowCmd::Minimize;
     // A window shown for the first time becomes the active application.
-    if (!was && cmd == ShowCmd::Normal) PostMessage(window, Msg::ActivateApp, 1, 0);
+    if (!was && cmd == ShowCmd::Normal) PostActivation(*window, true);
     return was;
 }
 
@@ -105,6 +112,7 @@ bool DestroyWindow(WindowHandle window) {
                      gQueue.end());
     }
     gMain = nullptr;
+    gAppActive = false;
     delete window;
     return true;
 }

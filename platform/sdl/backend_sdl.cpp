@@ -24,8 +24,6 @@ SDL_Window* NativeWindow(WindowHandle window) {
 
 namespace {
 
-bool gActive = false;
-
 // SDL key codes as the virtual-key codes the game expects; 0 for keys it never sees.
 int VirtualKey(SDL_Keycode key) {
     if (key >= SDLK_a && key <= SDLK_z) return 'A' + static_cast<int>(key - SDLK_a);
@@ -63,12 +61,6 @@ void PostKey(Window* w, const SDL_KeyboardEvent& e) {
     PostMessage(w, msg, static_cast<uintptr_t>(key), e.repeat ? 1 : 0);
 }
 
-void PostActivation(Window* w, bool active) {
-    if (active == gActive) return;
-    gActive = active;
-    PostMessage(w, Msg::ActivateApp, active ? 1 : 0, 0);
-}
-
 void Translate(Window* w, const SDL_Event& e) {
     switch (e.type) {
     case SDL_QUIT:
@@ -83,8 +75,8 @@ void Translate(Window* w, const SDL_Event& e) {
             PostMessage(w, Msg::Move, 0, PackWords(e.window.data1, e.window.data2));
             break;
         }
-        case SDL_WINDOWEVENT_FOCUS_GAINED: PostActivation(w, true); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: PostActivation(w, false); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: PostActivation(*w, true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: PostActivation(*w, false); break;
         default: break;
         }
         break;
