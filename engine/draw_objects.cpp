@@ -90,7 +90,8 @@ int LoadIntoEntry(int index, const char* name, int memoryKind, const char* opera
         plat::DeleteObject(bitmap);
         if (entry.surface) return 1;
     }
-    return engSystem::ErrorBox(operation, "BMPファイルを読み込めません");
+    return engSystem::AssetErrorBox(operation, "BMPファイルを読み込めません", name,
+                                    "damaged (not a picture that can be read)");
 }
 
 bool NameTooLong(const char* name) { return std::strlen(name) > static_cast<size_t>(kMaxNameLength); }
@@ -326,7 +327,9 @@ void ConvertPackPixels(std::FILE* file, const plat::SurfaceDesc& desc, int width
 
 int engDraw::SwapPack(const char* name, int index, int memoryKind) {
     std::FILE* file = std::fopen(gPackFileName, "rb");
-    if (!file) return engSystem::ErrorBox("engDraw::SwapPack", "パックファイル名が指定されていません");
+    if (!file)
+        return engSystem::FileErrorBox("engDraw::SwapPack", "パックファイル名が指定されていません", gPackFileName,
+                                       "unreadable");
 
     char wanted[kPackNameSize];
     std::snprintf(wanted, sizeof wanted, "%s", name);
@@ -354,7 +357,8 @@ int engDraw::SwapPack(const char* name, int index, int memoryKind) {
     }
     if (!found) {
         std::fclose(file);
-        return engSystem::ErrorBox("engDraw::SwapPack", "BMPファイルを読み込めません");
+        return engSystem::FileErrorBox("engDraw::SwapPack", "BMPファイルを読み込めません", gPackFileName,
+                                       "damaged, or without that picture");
     }
 
     if (index >= 0 && index < DRAW_OBJECT_COUNT) {

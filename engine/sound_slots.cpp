@@ -162,7 +162,8 @@ int engSound::LoadObject(const char* name, int mixCount) {
         data = resource.data;
         dataSize = resource.dataSize;
     } else {
-        engSystem::ErrorBox(kLoadObject, "WAVEリソースが見つかりません");
+        engSystem::AssetErrorBox(kLoadObject, "WAVEリソースが見つかりません", name,
+                                 "damaged (not a wave file that can be read)");
         return -1;
     }
 

@@ -12,7 +12,9 @@ int engSound::ResetStream(int slot) {
     char packName[sizeof stream.packName];
     std::snprintf(packName, sizeof packName, "%.*s", static_cast<int>(sizeof packName - 1), stream.packName);
     FILE* file = std::fopen(packName, "rb");
-    if (!file) return engSystem::ErrorBox("engSound::ResetStream", "パックファイル名が指定されていません");
+    if (!file)
+        return engSystem::FileErrorBox("engSound::ResetStream", "パックファイル名が指定されていません", packName,
+                                       "unreadable");
     // The data must lie inside the file: a seek past its end, or data that the file does not
     // hold in full, cannot be streamed.
     long end = -1;

@@ -8,6 +8,7 @@
 #include "engine/shell.h"
 #include "engine/sound.h"
 #include "layouts/layout.h"
+#include "platform/file_report.h"
 
 uint32_t gWaitDeadlines[11];
 int gShutDown = 0;
@@ -89,6 +90,19 @@ int engSystem::ErrorBox(const char* operation, const char* message) {
     engSystem::Beep();
     plat::MessageBox(gHwnd, text, "エラー発生", plat::mb::SystemModal | plat::mb::IconWarning);
     return 0;
+}
+
+int engSystem::FileErrorBox(const char* operation, const char* message, const char* path, const char* damaged) {
+    plat::ReportFile("cannot load", path, damaged);
+    return engSystem::ErrorBox(operation, message);
+}
+
+int engSystem::AssetErrorBox(const char* operation, const char* message, const char* name, const char* damaged) {
+    char path[256];
+    if (engSystem::BuildAssetPath(path, sizeof path, name))
+        return engSystem::FileErrorBox(operation, message, path, damaged);
+    std::fprintf(stderr, "cannot load %s: its path is too long\n", name);
+    return engSystem::ErrorBox(operation, message);
 }
 
 void engSystem::Beep() { plat::MessageBeep(0xFFFFFFFFu); }

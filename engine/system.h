@@ -17,6 +17,11 @@ int Init();
 int SetWait(int number, int milliseconds);
 int IsWaitOver(int number);
 int ErrorBox(const char* operation, const char* message);
+// The error box of a failed load, after a line on standard error that names the file (the name
+// beside the program, or the path) and says whether it is missing, unreadable or, failing those,
+// damaged as the caller says.
+int AssetErrorBox(const char* operation, const char* message, const char* name, const char* damaged);
+int FileErrorBox(const char* operation, const char* message, const char* path, const char* damaged);
 void Beep();
 int Shutdown();
 void ReleaseAll();
