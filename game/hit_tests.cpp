@@ -79,7 +79,7 @@ constexpr WeaponHit kForwardHit{50, 60, 100.0f, false};
 constexpr WeaponHit kMissileHit{50, 60, 3.0f, true};
 constexpr WeaponHit kSpiralHit{100, 250, 100.0f, false};
 
-using Emitter = void (*)();
+using Emitter = RequiredCall<void()>;
 
 // A boss record as the shots see it: its box from its corner and what a hit calls.
 struct BossTarget {

@@ -3,7 +3,7 @@
 // calls, `.moveBoss = MoveStage1Boss,` in its stage's calls, or the row
 // `{kind::Boss1ShotChain1, UpdateBoss1ShotChain1, DrawBoss1ShotChain1},` for a
 // kind. The order of the calls in a frame is the frames' own, not the tables'.
-#include <initializer_list>
+#include <cstddef>
 
 #include "game/stage_calls.h"
 #include "pools/aimed_streams.h"
@@ -34,7 +34,21 @@ struct KindRow {
     void (*draw)();
 };
 
-constexpr std::array<KindCalls, kind::kCount> ByKind(std::initializer_list<KindRow> rows) {
+// True when every kind has exactly one row, and the row names its update and its draw.
+template <size_t N>
+constexpr bool EachKindOnce(const KindRow (&rows)[N]) {
+    std::array<int, kind::kCount> seen{};
+    for (const KindRow& row : rows) {
+        if (row.kind < 0 || row.kind >= kind::kCount || !row.update || !row.draw) return false;
+        ++seen[row.kind];
+    }
+    for (int n : seen)
+        if (n != 1) return false;
+    return true;
+}
+
+template <size_t N>
+constexpr std::array<KindCalls, kind::kCount> ByKind(const KindRow (&rows)[N]) {
     std::array<KindCalls, kind::kCount> calls{};
     for (const KindRow& row : rows) calls[row.kind] = KindCalls{row.update, row.draw};
     return calls;
@@ -122,7 +136,8 @@ const StageCalls kStageCalls[3] = {
     },
 };
 
-const std::array<KindCalls, kind::kCount> kKindCalls = ByKind({
+namespace {
+constexpr KindRow kKindRows[] = {
     {kind::Boss1ShotChain1, UpdateBoss1ShotChain1, DrawBoss1ShotChain1},
     {kind::Boss1ShotChain2, UpdateBoss1ShotChain2, DrawBoss1ShotChain2},
     {kind::Boss2ShotChain1, UpdateBoss2ShotChain1, DrawBoss2ShotChain1},
@@ -311,4 +326,9 @@ const std::array<KindCalls, kind::kCount> kKindCalls = ByKind({
     {kind::Boss3CurlBurst4, UpdateBoss3CurlBurst4, DrawBoss3CurlBurst4},
     {kind::Boss2CurlBurst1, UpdateBoss2CurlBurst1, DrawBoss2CurlBurst1},
     {kind::Boss2CurlBurst2, UpdateBoss2CurlBurst2, DrawBoss2CurlBurst2},
-});
+};
+}  // namespace
+
+static_assert(EachKindOnce(kKindRows), "every kind needs exactly one row, with its update and its draw");
+
+const std::array<KindCalls, kind::kCount> kKindCalls = ByKind(kKindRows);

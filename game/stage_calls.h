@@ -2,63 +2,75 @@
 // What the stage frames call in the rest of the game: the ship and its weapons,
 // the enemies and their shots, the pick-ups, the bosses and their debris, the
 // score panel and the bullet pools of every kind. Each table entry names one
-// function; an entry left out is null and its call is skipped, so a part of the
+// function, and a table with an entry left out does not compile: a part of the
 // game joins the frames by adding its line to the table in stage_calls.cpp.
 #include <array>
+#include <cstddef>
 
 #include "pools/kinds.h"
 
+// One entry of the named tables. It has no default and takes no null, so a table
+// that leaves an entry out, or sets it to nullptr, does not compile.
+template <typename Signature>
+struct RequiredCall;
+template <typename... Params>
+struct RequiredCall<void(Params...)> {
+    void (*fn)(Params...);
+    constexpr RequiredCall(void (*f)(Params...)) : fn(f) {}
+    RequiredCall(std::nullptr_t) = delete;
+};
+
 // Calls shared by the three stages.
 struct PlayCalls {
-    void (*drawSpiralShots)(int unused) = nullptr;
-    void (*updateSpiralShots)(int unused) = nullptr;
-    void (*drawPlayerShots)() = nullptr;
-    void (*updateLaserColumns)() = nullptr;
-    void (*fireForwardShots)() = nullptr;
-    void (*fireSpreadShots)() = nullptr;
-    void (*updatePlayerShip)() = nullptr;
-    void (*movePlayer)() = nullptr;
-    void (*updateShotsAndHits)() = nullptr;
-    void (*moveEnemy)(int slot, int pattern, int marginX, int marginY) = nullptr;
-    void (*drawEnemy)(int slot, int body) = nullptr;
-    void (*spawnEnemy)(int slot, int width, int height) = nullptr;
-    void (*spawnEnemyAimedShot)(int slot) = nullptr;
-    void (*spawnEnemyAimedStream)(int slot) = nullptr;
-    void (*updateEnemyAimedShot)(int slot) = nullptr;
-    void (*drawEnemyAimedShot)(int slot, int style) = nullptr;
-    void (*updateEnemyAimedStream)(int group) = nullptr;
-    void (*drawEnemyAimedStream)(int group, int style) = nullptr;
-    void (*updatePowerUpItem)() = nullptr;
-    void (*movePowerUpItem)() = nullptr;
-    void (*spawnPowerUpItem)(int unused) = nullptr;
-    void (*drawDroppedCoin)(int coin) = nullptr;
-    void (*moveDroppedCoin)(int coin) = nullptr;
-    void (*drawScorePanel)() = nullptr;
-    void (*showContinuePrompt)() = nullptr;
-    void (*runContinueCheck)() = nullptr;   // the whole work of a paused stage frame
-    void (*checkGameOver)() = nullptr;
+    RequiredCall<void(int unused)> drawSpiralShots;
+    RequiredCall<void(int unused)> updateSpiralShots;
+    RequiredCall<void()> drawPlayerShots;
+    RequiredCall<void()> updateLaserColumns;
+    RequiredCall<void()> fireForwardShots;
+    RequiredCall<void()> fireSpreadShots;
+    RequiredCall<void()> updatePlayerShip;
+    RequiredCall<void()> movePlayer;
+    RequiredCall<void()> updateShotsAndHits;
+    RequiredCall<void(int slot, int pattern, int marginX, int marginY)> moveEnemy;
+    RequiredCall<void(int slot, int body)> drawEnemy;
+    RequiredCall<void(int slot, int width, int height)> spawnEnemy;
+    RequiredCall<void(int slot)> spawnEnemyAimedShot;
+    RequiredCall<void(int slot)> spawnEnemyAimedStream;
+    RequiredCall<void(int slot)> updateEnemyAimedShot;
+    RequiredCall<void(int slot, int style)> drawEnemyAimedShot;
+    RequiredCall<void(int group)> updateEnemyAimedStream;
+    RequiredCall<void(int group, int style)> drawEnemyAimedStream;
+    RequiredCall<void()> updatePowerUpItem;
+    RequiredCall<void()> movePowerUpItem;
+    RequiredCall<void(int unused)> spawnPowerUpItem;
+    RequiredCall<void(int coin)> drawDroppedCoin;
+    RequiredCall<void(int coin)> moveDroppedCoin;
+    RequiredCall<void()> drawScorePanel;
+    RequiredCall<void()> showContinuePrompt;
+    RequiredCall<void()> runContinueCheck;   // the whole work of a paused stage frame
+    RequiredCall<void()> checkGameOver;
     // The bosses' debris emitters, called by the missile hit test on each boss hit.
-    void (*emitStage1BossFragments)() = nullptr;
-    void (*emitStage2BossFragments)() = nullptr;
-    void (*emitStage3BossFragments)() = nullptr;
-    void (*emitDormantBossAFragments)() = nullptr;
-    void (*emitDormantBossBFragments)() = nullptr;
+    RequiredCall<void()> emitStage1BossFragments;
+    RequiredCall<void()> emitStage2BossFragments;
+    RequiredCall<void()> emitStage3BossFragments;
+    RequiredCall<void()> emitDormantBossAFragments;
+    RequiredCall<void()> emitDormantBossBFragments;
 };
 
 // Calls that differ by stage: the boss, its attack timetable, the stage coins and the debris.
 struct StageCalls {
-    void (*moveBoss)() = nullptr;
-    void (*drawBoss)() = nullptr;
-    void (*runBossDefeat)() = nullptr;
-    void (*runAttackTimetable)() = nullptr;
-    void (*drawCoins)() = nullptr;
-    void (*moveCoins)() = nullptr;
-    void (*drawFragmentsA)() = nullptr;
-    void (*moveFragmentsA)() = nullptr;
-    void (*drawFragmentsB)() = nullptr;
-    void (*moveFragmentsB)() = nullptr;
-    void (*drawFragmentsC)() = nullptr;
-    void (*moveFragmentsC)() = nullptr;
+    RequiredCall<void()> moveBoss;
+    RequiredCall<void()> drawBoss;
+    RequiredCall<void()> runBossDefeat;
+    RequiredCall<void()> runAttackTimetable;
+    RequiredCall<void()> drawCoins;
+    RequiredCall<void()> moveCoins;
+    RequiredCall<void()> drawFragmentsA;
+    RequiredCall<void()> moveFragmentsA;
+    RequiredCall<void()> drawFragmentsB;
+    RequiredCall<void()> moveFragmentsB;
+    RequiredCall<void()> drawFragmentsC;
+    RequiredCall<void()> moveFragmentsC;
 };
 
 // The update and the draw of one object kind.
@@ -69,10 +81,14 @@ struct KindCalls {
 
 extern const PlayCalls kPlayCalls;
 extern const StageCalls kStageCalls[3];   // stages 1, 2 and 3 in play order
-extern const std::array<KindCalls, kind::kCount> kKindCalls;   // by kind number
+extern const std::array<KindCalls, kind::kCount> kKindCalls;   // by kind number; every kind has both
 
-// Calls fn with the arguments when the table has it.
+// Calls a table's function with the arguments.
+template <typename... Params, typename... Args>
+void Call(const RequiredCall<void(Params...)>& entry, Args... args) {
+    entry.fn(args...);
+}
 template <typename... Params, typename... Args>
 void Call(void (*fn)(Params...), Args... args) {
-    if (fn) fn(args...);
+    fn(args...);
 }
