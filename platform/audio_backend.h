@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace plat {
 
@@ -16,8 +17,8 @@ bool OpenDevice(int& sampleRate);
 bool CallFails(const char* name);
 // Keeps a line a test may want to see (the music commands, the device calls).
 void Note(const std::string& line);
-// The General MIDI soundfont the music is played with.
-const char* SoundFontPath();
+// The soundfonts searched after the one the user names (see soundfont.h).
+const std::vector<std::string>& SoundFontCandidates();
 
 }  // namespace audio_backend
 

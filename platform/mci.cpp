@@ -2,6 +2,7 @@
 // through fluidsynth, rendered into the same audio output as the sound buffers.
 #include "platform/mci.h"
 
+#include <fcntl.h>
 #include <fluidsynth.h>
 #include <strings.h>
 #include <unistd.h>
@@ -9,12 +10,15 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "platform/audio_backend.h"
 #include "platform/backend.h"
+#include "platform/file_report.h"
+#include "platform/soundfont.h"
 
 namespace plat {
 namespace {
@@ -43,25 +47,6 @@ std::vector<Sequence*>& Sequences() {
 uintptr_t gNextId = 1;
 
 bool Is(const std::string& token, const char* word) { return strcasecmp(token.c_str(), word) == 0; }
-
-// Words separated by blanks; a double-quoted word may hold blanks and loses its quotes.
-bool Tokenize(const char* command, std::vector<std::string>& out) {
-    const char* p = command;
-    for (;;) {
-        while (*p == ' ' || *p == '\t') ++p;
-        if (!*p) return true;
-        if (*p == '"') {
-            const char* end = std::strchr(p + 1, '"');
-            if (!end) return false;
-            out.emplace_back(p + 1, end);
-            p = end + 1;
-        } else {
-            const char* start = p;
-            while (*p && *p != ' ' && *p != '\t') ++p;
-            out.emplace_back(start, p);
-        }
-    }
-}
 
 // Takes the flag out of the words after the device name; true when it was there.
 bool TakeFlag(std::vector<std::string>& words, const char* flag) {
@@ -100,42 +85,56 @@ bool Rewind(Sequence& s) {
     return fluid_player_add_mem(s.player, s.file.data(), s.file.size()) == FLUID_OK;
 }
 
-// A standard MIDI file: an "MThd" header of at least 6 bytes, then chunks that all fit, one "MTrk" at least.
-bool IsMidiFile(const std::vector<uint8_t>& f) {
-    auto be32 = [&](size_t at) {
-        return (uint32_t{f[at]} << 24) | (uint32_t{f[at + 1]} << 16) | (uint32_t{f[at + 2]} << 8) | f[at + 3];
-    };
-    if (f.size() < 14 || std::string(f.begin(), f.begin() + 4) != "MThd" || be32(4) < 6) return false;
-    size_t at = 8 + static_cast<size_t>(be32(4));
-    bool track = false;
-    while (at + 8 <= f.size()) {
-        const size_t size = be32(at + 4);
-        if (size > f.size() - at - 8) return false;
-        track = track || std::string(f.begin() + at, f.begin() + at + 4) == "MTrk";
-        at += 8 + size;
-    }
-    return track;
+// Says once per file and cause why a tune stays silent (for the first few dozen such files:
+// a program that names ever new files cannot fill standard error).
+void ReportTune(const std::string& path, const char* problem) {
+    static auto* reported = new std::vector<std::string>;   // "problem\npath" of each line written
+    constexpr size_t kMaxReported = 64;
+    const std::string key = std::string(problem) + '\n' + path;
+    if (reported->size() >= kMaxReported || std::find(reported->begin(), reported->end(), key) != reported->end())
+        return;
+    reported->push_back(key);
+    std::fprintf(stderr, "music: %s: %s; the game goes on without music\n", ProgramRelativePath(path.c_str()),
+                 problem);
 }
 
 int ReadMidiFile(const std::string& path, std::vector<uint8_t>& out) {
+    char reason[160];
+    if (const char* problem = FileProblem(path.c_str(), reason, sizeof reason)) {
+        ReportTune(path, problem);
+        const bool missing = std::strcmp(problem, "missing") == 0 || std::strncmp(problem, "unreadable", 10) == 0;
+        return missing ? mcierr::FileNotFound : mcierr::InvalidFile;
+    }
     FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return mcierr::FileNotFound;
+    if (!file) {
+        ReportTune(path, "unreadable");
+        return mcierr::FileNotFound;
+    }
     uint8_t chunk[4096];
     size_t n;
     while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0 && out.size() <= kMaxMidiFileBytes)
         out.insert(out.end(), chunk, chunk + n);
+    const bool failed = std::ferror(file) != 0;
     std::fclose(file);
-    return out.size() <= kMaxMidiFileBytes && IsMidiFile(out) ? 0 : mcierr::InvalidFile;
+    const char* problem = failed                              ? "unreadable"
+                          : out.size() > kMaxMidiFileBytes    ? "too large for a tune"
+                          : !mci::IsMidiFile(out.data(), out.size()) ? "not a MIDI file"
+                                                              : nullptr;
+    if (!problem) return 0;
+    ReportTune(path, problem);
+    return failed ? mcierr::FileNotFound : mcierr::InvalidFile;
 }
 
-// The synthesizer with its soundfont, made at the first open; false without the soundfont.
+// The synthesizer with the first soundfont that loads, made at the first open; false without
+// one. The search is made once: a machine without a soundfont is told so once.
 bool EnsureSynth(int sampleRate) {
+    static bool searched = false;
     {
         std::lock_guard<std::mutex> lock(audio::Lock());
         if (gSynth) return true;
     }
-    const char* soundFont = audio_backend::SoundFontPath();
-    if (!soundFont || access(soundFont, R_OK) != 0) return false;
+    if (searched) return false;
+    searched = true;
     // Only real errors reach standard error.
     fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
     fluid_set_log_function(FLUID_INFO, nullptr, nullptr);
@@ -145,8 +144,29 @@ bool EnsureSynth(int sampleRate) {
     fluid_settings_setnum(settings, "synth.sample-rate", sampleRate);
     fluid_settings_setstr(settings, "player.timing-source", "sample");   // the rendering drives the tune
     fluid_synth_t* synth = new_fluid_synth(settings);
-    if (!synth || fluid_synth_sfload(synth, soundFont, 1) == FLUID_FAILED) {
-        if (synth) delete_fluid_synth(synth);
+    if (!synth) {
+        delete_fluid_settings(settings);
+        return false;
+    }
+    // A soundfont that does not load is passed over, and the search says so in its own words:
+    // what the synthesizer and its loaders would print meanwhile is kept from standard error.
+    fluid_set_log_function(FLUID_ERR, nullptr, nullptr);
+    const std::string found = soundfont::Find(
+        std::getenv(soundfont::kVariable), audio_backend::SoundFontCandidates(), [&](const std::string& path) {
+            std::fflush(stderr);
+            const int saved = dup(STDERR_FILENO);
+            const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+            if (null >= 0) dup2(null, STDERR_FILENO);
+            const bool loaded = fluid_synth_sfload(synth, path.c_str(), 1) != FLUID_FAILED;
+            std::fflush(stderr);
+            if (saved >= 0) dup2(saved, STDERR_FILENO);
+            for (int fd : {saved, null})
+                if (fd >= 0) close(fd);
+            return loaded;
+        });
+    fluid_set_log_function(FLUID_ERR, fluid_default_log_function, nullptr);
+    if (found.empty()) {
+        delete_fluid_synth(synth);
         delete_fluid_settings(settings);
         return false;
     }
@@ -254,6 +274,46 @@ int Command(std::vector<std::string>& words, bool notify, WindowHandle window, c
 
 }  // namespace
 
+namespace mci {
+
+// Words separated by blanks; a double-quoted word may hold blanks and loses its quotes.
+bool Tokenize(const char* command, std::vector<std::string>& out) {
+    const char* p = command;
+    for (;;) {
+        while (*p == ' ' || *p == '\t') ++p;
+        if (!*p) return true;
+        if (*p == '"') {
+            const char* end = std::strchr(p + 1, '"');
+            if (!end) return false;
+            out.emplace_back(p + 1, end);
+            p = end + 1;
+        } else {
+            const char* start = p;
+            while (*p && *p != ' ' && *p != '\t') ++p;
+            out.emplace_back(start, p);
+        }
+    }
+}
+
+// A standard MIDI file: an "MThd" header of at least 6 bytes, then chunks that all fit, one "MTrk" at least.
+bool IsMidiFile(const uint8_t* f, size_t size) {
+    auto be32 = [&](size_t at) {
+        return (uint32_t{f[at]} << 24) | (uint32_t{f[at + 1]} << 16) | (uint32_t{f[at + 2]} << 8) | f[at + 3];
+    };
+    if (size < 14 || std::memcmp(f, "MThd", 4) != 0 || be32(4) < 6) return false;
+    size_t at = 8 + static_cast<size_t>(be32(4));
+    bool track = false;
+    while (at + 8 <= size) {
+        const size_t chunk = be32(at + 4);
+        if (chunk > size - at - 8) return false;
+        track = track || std::memcmp(f + at, "MTrk", 4) == 0;
+        at += 8 + chunk;
+    }
+    return track;
+}
+
+}  // namespace mci
+
 int mciSendString(const char* command, char* reply, size_t replySize, WindowHandle notifyWindow) {
     if (reply && replySize) reply[0] = '\0';
     if (!command) return mcierr::UnrecognizedCommand;
@@ -261,7 +321,7 @@ int mciSendString(const char* command, char* reply, size_t replySize, WindowHand
     audio_backend::Note(std::string("mciSendString: ") + command + " | " + target);
     if (audio_backend::CallFails("mciSendString")) return mcierr::Failed;
     std::vector<std::string> words;
-    if (!Tokenize(command, words)) return mcierr::MissingParameter;
+    if (!mci::Tokenize(command, words)) return mcierr::MissingParameter;
     if (words.empty()) return mcierr::UnrecognizedCommand;
     const bool notify = TakeFlag(words, "notify");
     if (TakeFlag(words, "wait")) return mcierr::UnsupportedParameter;   // nothing here blocks the caller

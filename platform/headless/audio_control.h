@@ -12,8 +12,10 @@ constexpr int kAudioRate = 44100;
 
 // With false, the machine has no audio device: opening the output fails. True at start.
 void SetAudioDevice(bool present);
-// The soundfont the music is played with (the system's General MIDI soundfont at start).
+// The soundfonts searched after the one the environment names (the system's at start):
+// only the one path, or the paths in order.
 void SetSoundFont(const std::string& path);
+void SetSoundFonts(const std::vector<std::string>& paths);
 // Lets the named sound call succeed successes more times, then fails it once (for failures
 // in the middle of a series of calls, which FailCall cannot reach).
 void FailSoundCallAfter(const std::string& name, int successes);

@@ -9,6 +9,7 @@
 #include "platform/headless/audio_control.h"
 #include "platform/headless/control.h"
 #include "platform/resource.h"
+#include "platform/soundfont.h"
 
 namespace plat {
 
@@ -21,7 +22,7 @@ struct Resource {
 namespace headless {
 namespace {
 bool gAudioPresent = true;
-std::string gSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+std::vector<std::string> gSoundFonts = soundfont::SystemCandidates();
 std::deque<Resource> gResources;   // a deque keeps the handles given out valid
 std::map<std::string, int> gFailAfter;
 }  // namespace
@@ -29,7 +30,8 @@ std::map<std::string, int> gFailAfter;
 void FailSoundCallAfter(const std::string& name, int successes) { gFailAfter[name] = successes; }
 
 void SetAudioDevice(bool present) { gAudioPresent = present; }
-void SetSoundFont(const std::string& path) { gSoundFont = path; }
+void SetSoundFont(const std::string& path) { gSoundFonts = {path}; }
+void SetSoundFonts(const std::vector<std::string>& paths) { gSoundFonts = paths; }
 
 std::vector<int16_t> RenderAudio(int frames) {
     std::vector<int16_t> out(static_cast<size_t>(frames) * 2);
@@ -59,7 +61,7 @@ bool CallFails(const char* name) {
     return headless::ShouldFail(name);
 }
 void Note(const std::string& line) { headless::Record(line); }
-const char* SoundFontPath() { return headless::gSoundFont.c_str(); }
+const std::vector<std::string>& SoundFontCandidates() { return headless::gSoundFonts; }
 
 }  // namespace audio_backend
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "platform/audio_backend.h"
+#include "platform/soundfont.h"
 
 namespace plat::audio_backend {
 namespace {
@@ -50,6 +51,6 @@ bool OpenDevice(int& sampleRate) {
 
 bool CallFails(const char*) { return false; }
 void Note(const std::string&) {}
-const char* SoundFontPath() { return "/usr/share/sounds/sf2/TimGM6mb.sf2"; }
+const std::vector<std::string>& SoundFontCandidates() { return soundfont::SystemCandidates(); }
 
 }  // namespace plat::audio_backend
