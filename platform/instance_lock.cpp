@@ -1,6 +1,7 @@
-// Single-instance lock: a per-user lock file in the user's runtime directory,
+// Single-instance lock: a per-user lock file in a folder only the user can write to,
 // held with flock for as long as the program runs, and a Unix socket beside it
 // on which the running copy accepts a second copy's request to raise its window.
+// Both files are removed when the lock is released.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/socket.h>
@@ -22,6 +23,7 @@ namespace plat {
 struct InstanceLock {
     int lockFd = -1;
     int listenFd = -1;
+    char lockPath[sizeof(sockaddr_un::sun_path)] = {};
     char socketPath[sizeof(sockaddr_un::sun_path)] = {};
 };
 
@@ -35,29 +37,37 @@ Window gRemoteWindow = [] {
     return w;
 }();
 
-// The directory for per-user runtime files: $XDG_RUNTIME_DIR, else a private
-// folder in /tmp that must belong to this user and be closed to others.
-bool RuntimeDir(char* out, size_t size) {
+bool PrivateTo(const struct stat& st, unsigned uid, mode_t closed) {
+    return S_ISDIR(st.st_mode) && st.st_uid == uid && (st.st_mode & closed) == 0;
+}
+
+}  // namespace
+
+bool FolderPrivateTo(const struct stat& folder, unsigned uid) { return PrivateTo(folder, uid, S_IWGRP | S_IWOTH); }
+
+// $XDG_RUNTIME_DIR when it is this user's and closed to the writes of others (anyone
+// who could write there could take the lock's name first), else a private folder in
+// /tmp that must belong to this user and be closed to everyone else.
+bool InstanceLockFolder(char* out, size_t size) {
     const char* xdg = std::getenv("XDG_RUNTIME_DIR");
     if (xdg && xdg[0] == '/') {
         struct stat st;
-        if (stat(xdg, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == getuid()) {
+        if (stat(xdg, &st) == 0 && FolderPrivateTo(st, getuid()))
             return std::snprintf(out, size, "%s", xdg) < static_cast<int>(size);
-        }
     }
     if (std::snprintf(out, size, "/tmp/shooter-%u", static_cast<unsigned>(getuid())) >= static_cast<int>(size))
         return false;
     if (mkdir(out, 0700) != 0 && errno != EEXIST) return false;
     struct stat st;
-    if (lstat(out, &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != getuid() || (st.st_mode & 077) != 0)
-        return false;
-    return true;
+    return lstat(out, &st) == 0 && PrivateTo(st, getuid(), 077);
 }
+
+namespace {
 
 // Lock and socket paths from the lock's name, every character outside [A-Za-z0-9._-] as '_'.
 bool LockPaths(const char* name, char* lockPath, size_t lockSize, char* sockPath, size_t sockSize) {
     char dir[256];
-    if (!RuntimeDir(dir, sizeof dir)) return false;
+    if (!InstanceLockFolder(dir, sizeof dir)) return false;
     char safe[96];
     size_t n = 0;
     for (const char* p = name; *p && n + 1 < sizeof safe; ++p) {
@@ -91,25 +101,35 @@ int Listen(const char* path) {
     return fd;
 }
 
+// True when the open file is still the one at the path: a copy that releases its lock
+// removes the file first, and a lock taken on the removed file would guard nothing.
+bool StillAtPath(int fd, const char* path) {
+    struct stat held, now;
+    return fstat(fd, &held) == 0 && stat(path, &now) == 0 && held.st_dev == now.st_dev && held.st_ino == now.st_ino;
+}
+
 }  // namespace
 
 InstanceLock* CreateInstanceLock(const char* name, bool& alreadyExists) {
     alreadyExists = false;
     auto* lock = new InstanceLock;
-    char lockPath[sizeof(sockaddr_un::sun_path)];
-    if (!name || !LockPaths(name, lockPath, sizeof lockPath, lock->socketPath, sizeof lock->socketPath)) {
+    if (!name || !LockPaths(name, lock->lockPath, sizeof lock->lockPath, lock->socketPath, sizeof lock->socketPath)) {
         delete lock;
         return nullptr;
     }
-    lock->lockFd = open(lockPath, O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    for (int attempt = 0; attempt < 3 && lock->lockFd < 0; ++attempt) {
+        const int fd = open(lock->lockPath, O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd < 0) break;
+        if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            alreadyExists = errno == EWOULDBLOCK;
+            std::snprintf(gOtherSocket, sizeof gOtherSocket, "%s", lock->socketPath);
+            close(fd);
+            break;
+        }
+        if (StillAtPath(fd, lock->lockPath)) lock->lockFd = fd;
+        else close(fd);
+    }
     if (lock->lockFd < 0) {
-        delete lock;
-        return nullptr;
-    }
-    if (flock(lock->lockFd, LOCK_EX | LOCK_NB) != 0) {
-        alreadyExists = errno == EWOULDBLOCK;
-        std::snprintf(gOtherSocket, sizeof gOtherSocket, "%s", lock->socketPath);
-        close(lock->lockFd);
         delete lock;
         return nullptr;
     }
@@ -124,7 +144,10 @@ void ReleaseInstanceLock(InstanceLock* lock) {
         close(lock->listenFd);
         unlink(lock->socketPath);
     }
-    if (lock->lockFd >= 0) close(lock->lockFd);  // closing drops the flock
+    if (lock->lockFd >= 0) {
+        unlink(lock->lockPath);  // while still held, so no other copy locks the removed file
+        close(lock->lockFd);     // closing drops the flock
+    }
     if (gHeld == lock) gHeld = nullptr;
     delete lock;
 }
@@ -142,6 +165,12 @@ bool SendRaiseRequest() {
         sent = send(fd, request, sizeof request - 1, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof request - 1);
     }
     close(fd);
+    // Only a second copy asks: it ends next, and tells the player why.
+    std::fprintf(stderr, "%s\n",
+                 sent ? "Another copy of the game is already running: it was asked to bring its window to the front. "
+                        "This copy ends."
+                      : "Another copy of the game is already running but did not answer, so its window was not "
+                        "raised. This copy ends.");
     return sent;
 }
 
