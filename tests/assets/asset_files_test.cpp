@@ -16,26 +16,21 @@
 #include <vector>
 
 #include "assets/asset_table.h"
+#include "tests/assets/decoded_picture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using assets::Picture;
 
-const fs::path kDir = SHOOTER_ASSET_DIR;
+using assets_test::Decode;
+using assets_test::kDir;
+using assets_test::Pixels;
 
 std::vector<uint8_t> ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
-
-// A picture decoded by SDL and converted to 3 bytes (R, G, B) a pixel.
-struct Pixels {
-    int width = 0, height = 0;
-    std::vector<uint8_t> rgb;
-    const uint8_t* At(int x, int y) const { return &rgb[(static_cast<size_t>(y) * width + x) * 3]; }
-    bool Black(int x, int y) const { return At(x, y)[0] == 0 && At(x, y)[1] == 0 && At(x, y)[2] == 0; }
-};
 
 uint32_t Le(const std::vector<uint8_t>& b, size_t at, int bytes) {
     uint32_t v = 0;
@@ -47,22 +42,6 @@ uint32_t Be(const std::vector<uint8_t>& b, size_t at, int bytes) {
     uint32_t v = 0;
     for (int i = 0; i < bytes; ++i) v = v << 8 | b[at + i];
     return v;
-}
-
-Pixels Decode(const Picture& pic) {
-    Pixels out;
-    SDL_Surface* raw = SDL_LoadBMP((kDir / pic.path).c_str());
-    if (!raw) return out;
-    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGB24, 0);
-    SDL_FreeSurface(raw);
-    if (!rgb) return out;
-    out.width = rgb->w;
-    out.height = rgb->h;
-    out.rgb.resize(static_cast<size_t>(rgb->w) * rgb->h * 3);
-    for (int y = 0; y < rgb->h; ++y)
-        std::copy_n(static_cast<const uint8_t*>(rgb->pixels) + y * rgb->pitch, rgb->w * 3, &out.rgb[y * rgb->w * 3]);
-    SDL_FreeSurface(rgb);
-    return out;
 }
 
 TEST(AssetSet, TheTableHoldsEachPictureOfTheLoadListOnce) {
