@@ -95,14 +95,15 @@ void Glow(cairo_t* cr, double cx, double cy, double radius, Rgb color, double st
 
 void Orb(cairo_t* cr, double cx, double cy, double radius, Rgb color) {
     Glow(cr, cx, cy, radius, color, 0.7);
-    cairo_pattern_t* p = cairo_pattern_create_radial(cx - radius * 0.12, cy - radius * 0.12, 0, cx, cy,
-                                                     radius * 0.62);
-    AddStop(p, 0.0, kWhite);
-    AddStop(p, 0.35, Mix(color, kWhite, 0.55));
-    AddStop(p, 0.8, color);
-    AddStop(p, 1.0, Scale(color, 0.75));
+    FillRadialDisc(cr, {cx - radius * 0.12, cy - radius * 0.12}, cx, cy, radius * 0.62,
+                   {{0.0, kWhite}, {0.35, Mix(color, kWhite, 0.55)}, {0.8, color}, {1.0, Scale(color, 0.75)}});
+}
+
+void FillRadialDisc(cairo_t* cr, Point focus, double cx, double cy, double r, std::initializer_list<Stop> stops) {
+    cairo_pattern_t* p = cairo_pattern_create_radial(focus.x, focus.y, 0, cx, cy, r);
+    for (const Stop& s : stops) AddStop(p, s.offset, s.color);
     cairo_set_source(cr, p);
-    cairo_arc(cr, cx, cy, radius * 0.62, 0, 2 * M_PI);
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
 }

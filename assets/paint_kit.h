@@ -73,6 +73,8 @@ struct Stop {
 };
 void FillLinear(cairo_t* cr, double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops);
 
+// Fills a disc of radius r at (cx, cy) with a radial gradient from the focus out to its edge.
+void FillRadialDisc(cairo_t* cr, Point focus, double cx, double cy, double r, std::initializer_list<Stop> stops);
 // Soft radial glow added onto what is there: core colour at the centre.
 void Glow(cairo_t* cr, double cx, double cy, double radius, Rgb color, double strength = 1.0);
 // A round glowing bullet: halo, coloured body and a white-hot core.
