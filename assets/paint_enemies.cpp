@@ -291,11 +291,38 @@ void PowerUp(cairo_t* cr, const Picture& pic) {
     Title(cr, "P", cx, cy, 20, kWhite, {1.0, 0.85, 0.5}, {0.55, 0.1, 0.1}, 1.5);
 }
 
+// A thin torn sliver of plating in the middle of the cell: dark, cool and dithered
+// (every other pixel left see-through) so that it reads as drifting scrap, never
+// as a bright round shot or a warm grey rock. A lighter torn edge gives it its shape.
 Painter Debris(Rgb metal) {
     return [=](cairo_t* cr, const Picture&) {
-        PolygonPath(cr, {{1.5, 5}, {7, 1}, {12.5, 4}, {11, 10}, {6, 12.5}, {2.5, 10}});
-        FillHull(cr, metal, 1, 1, 13, 13, 1.0);
-        Glow(cr, 9, 9, 4, {1.0, 0.5, 0.15}, 0.8);
+        cairo_surface_t* dots = cairo_image_surface_create(CAIRO_FORMAT_A8, 2, 2);
+        cairo_surface_flush(dots);
+        unsigned char* a = cairo_image_surface_get_data(dots);
+        const int stride = cairo_image_surface_get_stride(dots);
+        a[0] = 255;
+        a[1] = 0;
+        a[stride] = 0;
+        a[stride + 1] = 255;
+        cairo_surface_mark_dirty(dots);
+        cairo_pattern_t* checker = cairo_pattern_create_for_surface(dots);
+        cairo_pattern_set_extend(checker, CAIRO_EXTEND_REPEAT);
+        cairo_pattern_set_filter(checker, CAIRO_FILTER_NEAREST);
+
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+        cairo_save(cr);
+        PolygonPath(cr, {{3, 9}, {8, 4}, {11, 3}, {9, 7}, {5, 11}});
+        cairo_clip(cr);
+        SetColor(cr, metal);
+        cairo_mask(cr, checker);
+        cairo_restore(cr);
+        SetColor(cr, Mix(metal, kWhite, 0.2));
+        cairo_set_line_width(cr, 1.0);
+        cairo_move_to(cr, 3.5, 8.5);
+        cairo_line_to(cr, 10.5, 3.5);
+        cairo_stroke(cr);
+        cairo_pattern_destroy(checker);
+        cairo_surface_destroy(dots);
     };
 }
 
@@ -327,8 +354,8 @@ void AddEnemyPainters(PainterTable& table) {
     table["IMAGE/COIN1.BMP"] = Coin({1.0, 0.75, 0.15}, true);
     table["IMAGE/COIN2.BMP"] = Coin({0.45, 0.8, 1.0}, false);
     table["IMAGE/SPOWER1.BMP"] = PowerUp;
-    table["IMAGE/HAHEN2.BMP"] = Debris({0.62, 0.6, 0.58});
-    table["IMAGE/HAHEN.BMP"] = Debris({0.55, 0.45, 0.4});
+    table["IMAGE/HAHEN2.BMP"] = Debris({0.26, 0.27, 0.46});
+    table["IMAGE/HAHEN.BMP"] = Debris({0.26, 0.27, 0.46});
 }
 
 }  // namespace assets
