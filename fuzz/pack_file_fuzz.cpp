@@ -36,10 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::fwrite(data, 1, size, f);
     std::fclose(f);
     // Two names: one that the first entry may match, one that forces a walk over every entry.
-    for (const char* name : {"a", "no such picture"}) {
-        const int index = engDraw::SwapPack(name, 4, 2);
-        if (index > 0) engDraw::ReleaseObject(index);
-    }
+    for (const char* name : {"a", "no such picture"}) engDraw::SwapPack(name, 4, 2);
+    // Every input starts from an empty picture table: a load that fails part-way keeps the entries
+    // it claimed, and a table filled by earlier inputs would stop every later one before its pixels.
+    for (int i = FIRST_FREE_OBJECT; i < DRAW_OBJECT_COUNT; ++i) engDraw::ReleaseObject(i);
     plat::headless::ClearCalls();
     plat::headless::ClearMessageBoxes();
     return 0;
