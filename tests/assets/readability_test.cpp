@@ -1,17 +1,20 @@
 // What can hurt the ship reads at a glance against everything it flies over, and
 // the debris that missile hits throw never looks like a bullet or a rock.
 //
-// A bullet picture is measured by two tones of its body (the pixels bright enough to
-// read as the shot, not its faint glow): its core, the brightest fifth of the body,
-// and its rim, the body's pixels on the body's edge. A surface it flies over (its
-// stage's background tile, its boss's body in each damage state) is measured by its
-// dominant colours: the coarse colour bins that hold at least 4% of its shown pixels.
-// Against every dominant colour:
-//  - the core's relative-luminance contrast ratio (as WCAG defines it) is at least 3,
-//    the ratio WCAG asks of graphical objects that must be made out;
+// A bullet picture is measured, cell by cell, by three tones: its core (the brightest
+// fifth of its shown pixels), its rim (the pixels on the edge of its body, the part
+// bright enough to read as the shot) and its outline (the shown pixels just outside
+// the body: the dark edge the body sits in, where it has one). A surface it flies over
+// (its stage's background tile, its boss's body in each damage state) is measured by
+// its dominant colours: the coarse colour bins that hold at least 4% of its shown
+// pixels. Against every dominant colour:
+//  - some tone has a relative-luminance contrast ratio (as WCAG defines it) of at
+//    least 3, the ratio WCAG asks of graphical objects that must be made out: a bright
+//    core shows on dark space, a dark outline on a light hull;
 //  - the rim either has that contrast too, or differs in hue by at least 60 degrees
 //    (a whole hue family on the colour wheel: teal against green is only about 55),
-//    or is a strong colour against a grey one.
+//    or is a strong colour against a grey one, so that the shot's colour never melts
+//    into what is behind it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
