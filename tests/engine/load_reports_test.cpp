@@ -37,11 +37,7 @@ void Place(const std::string& path, Put put) {
 
 class FailedLoad : public ::testing::TestWithParam<LoadCase> {
 protected:
-    void SetUp() override {
-        ASSERT_EQ(SetUpScreen(), 1);
-        ASSERT_EQ(engSound::Init(), 1);
-        engSound::ResetSlots();
-    }
+    void SetUp() override { ASSERT_EQ(SetUpScreen(), 1); }   // the screen's set-up starts the sound too
     void TearDown() override { ShutDownScreen(); }
 };
 
@@ -91,7 +87,6 @@ INSTANTIATE_TEST_SUITE_P(
 // A name whose path does not fit is said so, with the name as given.
 TEST(FailedLoadPath, ANameTooLongForThePathIsNamed) {
     ASSERT_EQ(SetUpScreen(), 1);
-    ASSERT_EQ(engSound::Init(), 1);
     const std::string name = "SOUND/" + std::string(280, 'A');
     testing::internal::CaptureStderr();
     EXPECT_EQ(engSound::LoadObject(name.c_str(), 1), -1);
