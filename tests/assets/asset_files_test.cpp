@@ -170,7 +170,7 @@ TEST(AssetSet, SoundsArePcmRiffWavesThatEndInSilence) {
         EXPECT_LE(n, rate * c.maxSeconds);
         int peak = 0;
         for (size_t i = 0; i < n; ++i) peak = std::max(peak, std::abs(static_cast<int16_t>(Le(b, data + 2 * i, 2))));
-        EXPECT_GT(peak, 16000);  // loud enough to hear
+        EXPECT_GT(peak, 1000);  // not silent; how loud against the tune: sound_mix_test.cpp
         EXPECT_LT(std::abs(static_cast<int16_t>(Le(b, data + 2 * (n - 1), 2))), 300);  // no click at the end
     }
 }
