@@ -119,7 +119,11 @@ bool CreateNativeWindow(Window& window) {
         // Full screen: the screen is scaled to fill the monitor; the monitor's mode is left alone.
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    SDL_Window* native = SDL_CreateWindow(window.title.c_str(), x, y, w, h, flags);
+    // Made for the OpenGL renderer SDL picks first, so that creating the renderer keeps this
+    // window: for a window made without it, SDL replaces the window with a new one (a second
+    // window flashes up). Where OpenGL cannot be had, the window is made without it.
+    SDL_Window* native = SDL_CreateWindow(window.title.c_str(), x, y, w, h, flags | SDL_WINDOW_OPENGL);
+    if (!native) native = SDL_CreateWindow(window.title.c_str(), x, y, w, h, flags);
     if (!native) {
         std::fprintf(stderr, "SDL_CreateWindow: %s\n", SDL_GetError());
         return false;

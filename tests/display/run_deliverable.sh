@@ -1,25 +1,36 @@
 #!/usr/bin/env bash
-# Starts one deliverable on its own virtual display with silent audio, checks that
-# its window appears with the expected title and size, ends it as a user would (the
-# window's close button, or the Esc key) and expects the program to end with status 0.
-#   run_deliverable.sh BIN_DIR PROGRAM EXPECTED_SIZE [close|esc]   (e.g. 360x600)
+# Starts one deliverable on its own virtual display with silent audio, checks that it
+# makes one window only, with the expected title and size, ends it as a user would (the
+# window's close button, the Esc key, or SIGTERM or SIGINT as from a terminal) and expects
+# the program to end with status 0 after its shut-down: the lock and its socket, there
+# while it ran, are gone.
+#   run_deliverable.sh BIN_DIR PROGRAM EXPECTED_SIZE [close|esc|TERM|INT]   (e.g. 360x600)
 set -u
 bin="$1"; program="$2"; expected="$3"; way="${4:-close}"
 source "$(dirname "$0")/virtual_display.sh"
 start_virtual_display
 export SDL_AUDIODRIVER=dummy
+start_probe "$bin" --keep-open
 start_game "$bin" "$program"
-if [ "$way" = esc ]; then
-    size=$("$bin/x11_probe" "$title" 20 --keep-open) || { echo "FAIL: no window"; cat "$work/game.log"; exit 1; }
-    xdotool key Escape
-else
-    size=$("$bin/x11_probe" "$title" 20) || { echo "FAIL: no window"; cat "$work/game.log"; exit 1; }
-fi
+wait $probe || { echo "FAIL: no window"; cat "$work/game.log"; exit 1; }
+read -r size windows <"$work/probe.out"
+lock_files() { (cd "$work" && ls -- *.lock *.sock 2>/dev/null | tr '\n' ' '); }
+held=$(lock_files)
+case "$way" in
+    close) "$bin/x11_probe" "$title" 20 >/dev/null ;;
+    esc) xdotool key Escape ;;
+    TERM | INT) kill -s "$way" $game ;;
+esac
 for _ in $(seq 100); do kill -0 $game 2>/dev/null || break; sleep 0.1; done
 if kill -0 $game 2>/dev/null; then
     echo "FAIL: $program still runs after the $way request"; cat "$work/game.log"; exit 1
 fi
 wait $game; status=$?
-echo "$program: window $size, ended by $way, exit status $status"
+left=$(lock_files)
+echo "$program: $windows window(s) with the title, $size, ended by $way, exit status $status;" \
+     "lock files while it ran: ${held:-none}; after: ${left:-none}"
+[ "$windows" = 1 ] || { echo "FAIL: expected one window from the start to the title"; exit 1; }
 [ "$size" = "$expected" ] || { echo "FAIL: expected $expected"; exit 1; }
 [ $status -eq 0 ] || { echo "FAIL: status $status"; cat "$work/game.log"; exit 1; }
+[ -n "$held" ] || { echo "FAIL: no lock while it ran"; exit 1; }
+[ -z "$left" ] || { echo "FAIL: left behind: $left"; cat "$work/game.log"; exit 1; }

@@ -2,12 +2,16 @@
 # its own (Xvfb picks a free display number and tells it on a file descriptor),
 # and the game started on it with its output in $work/game.log.
 #   start_virtual_display                  sets DISPLAY, XDG_RUNTIME_DIR; $xvfb is its pid
+#   start_probe BIN_DIR [--keep-open]      x11_probe watching every window with the title,
+#                                          ready before it returns; $probe is its pid and
+#                                          "SIZE WINDOWS" goes to $work/probe.out
 #   start_game BIN_DIR PROGRAM             $game is its pid
 title="DRAVENTHOLM SHOOTING GAME VERSION2"
 work=$(mktemp -d)
 game=""
 xvfb=""
-trap 'kill $game $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+probe=""
+trap 'kill $game $probe $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 
 start_virtual_display() {
     exec 3>"$work/display"
@@ -18,7 +22,16 @@ start_virtual_display() {
     export XDG_RUNTIME_DIR="$work"
 }
 
+start_probe() {
+    local dir="$1"; shift
+    "$dir/x11_probe" "$title" 20 "$@" --windows "$work/probe.ready" >"$work/probe.out" &
+    probe=$!
+    for _ in $(seq 50); do [ -e "$work/probe.ready" ] && break; sleep 0.1; done
+}
+
+# As from a terminal, the game may be sent SIGINT: a job started with & in a script would
+# otherwise have it ignored.
 start_game() {
-    "$1/$2" >"$work/game.log" 2>&1 &
+    env --default-signal=INT "$1/$2" >"$work/game.log" 2>&1 &
     game=$!
 }

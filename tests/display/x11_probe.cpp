@@ -2,6 +2,10 @@
 // picture, prints its size as "WIDTHxHEIGHT", then asks it to close the way a window
 // manager's close button does (WM_DELETE_WINDOW), unless told to keep it open.
 // Exits 1 when no such window shows a picture within the time given.
+//
+// With --windows READY_FILE it also counts every window that carries the title, shown or
+// not, from the moment it writes READY_FILE (start the program after that) until the
+// picture shows, and prints the count after the size: "WIDTHxHEIGHT COUNT".
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -10,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 
 namespace {
@@ -28,6 +33,29 @@ std::string TitleOf(Display* dpy, Window w) {
     return title;
 }
 
+// The windows that carried the title at any time while the probe watched.
+std::set<Window> gTitled;
+bool gWatching = false;
+
+void NoteIfTitled(Display* dpy, Window w, const char* title) {
+    if (gWatching && TitleOf(dpy, w) == title) gTitled.insert(w);
+}
+
+// Takes the window events that arrived: each new window is watched for its title, which
+// may be set at once or later.
+void TakeEvents(Display* dpy, const char* title) {
+    while (gWatching && XPending(dpy) > 0) {
+        XEvent ev;
+        XNextEvent(dpy, &ev);
+        if (ev.type == CreateNotify) {
+            XSelectInput(dpy, ev.xcreatewindow.window, PropertyChangeMask | SubstructureNotifyMask);
+            NoteIfTitled(dpy, ev.xcreatewindow.window, title);
+        } else if (ev.type == PropertyNotify) {
+            NoteIfTitled(dpy, ev.xproperty.window, title);
+        }
+    }
+}
+
 Window FindByTitle(Display* dpy, Window parent, const char* title) {
     Window root, up, *children = nullptr;
     unsigned count = 0;
@@ -35,6 +63,7 @@ Window FindByTitle(Display* dpy, Window parent, const char* title) {
     Window found = 0;
     for (unsigned i = 0; i < count && !found; ++i) {
         XWindowAttributes attrs{};
+        NoteIfTitled(dpy, children[i], title);
         if (TitleOf(dpy, children[i]) == title && XGetWindowAttributes(dpy, children[i], &attrs) &&
             attrs.map_state == IsViewable)
             found = children[i];
@@ -61,6 +90,7 @@ bool ShowsPicture(Display* dpy, Window w) {
 // Polls for the window ten times a second, up to `tries` times; 0 when it never shows.
 Window WaitForWindow(Display* dpy, const char* title, int tries) {
     for (int i = 0; i < tries; ++i) {
+        TakeEvents(dpy, title);
         if (Window w = FindByTitle(dpy, DefaultRootWindow(dpy), title)) return w;
         usleep(100000);
     }
@@ -70,9 +100,16 @@ Window WaitForWindow(Display* dpy, const char* title, int tries) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool keepOpen = argc == 4 && std::strcmp(argv[3], "--keep-open") == 0;
-    if (argc != 3 && !keepOpen) {
-        std::fprintf(stderr, "usage: x11_probe TITLE SECONDS [--keep-open]\n");
+    bool keepOpen = false;
+    const char* readyFile = nullptr;
+    bool usage = argc < 3;
+    for (int i = 3; i < argc && !usage; ++i) {
+        if (std::strcmp(argv[i], "--keep-open") == 0) keepOpen = true;
+        else if (std::strcmp(argv[i], "--windows") == 0 && i + 1 < argc) readyFile = argv[++i];
+        else usage = true;
+    }
+    if (usage) {
+        std::fprintf(stderr, "usage: x11_probe TITLE SECONDS [--keep-open] [--windows READY_FILE]\n");
         return 2;
     }
     Display* dpy = XOpenDisplay(nullptr);
@@ -81,14 +118,26 @@ int main(int argc, char** argv) {
         return 2;
     }
     XSetErrorHandler(IgnoreGoneWindows);
+    if (readyFile) {
+        // Every window made on the display from now on is reported as it is created.
+        gWatching = true;
+        XSelectInput(dpy, DefaultRootWindow(dpy), SubstructureNotifyMask);
+        XSync(dpy, False);
+        FILE* ready = std::fopen(readyFile, "w");
+        if (!ready) {
+            std::fprintf(stderr, "x11_probe: cannot write %s\n", readyFile);
+            return 2;
+        }
+        std::fclose(ready);
+    }
     const int tries = std::atoi(argv[2]) * 10;
     Window w = WaitForWindow(dpy, argv[1], tries);
     if (!w) {
         std::fprintf(stderr, "x11_probe: no window titled \"%s\"\n", argv[1]);
         return 1;
     }
-    // Setting up the program's screen may replace its first window by a new one of the same
-    // title: wait until the window shows a picture, so the set-up is over, and take that window.
+    // Should the program replace its first window by a new one of the same title, the one
+    // to take is the one that shows a picture, once the set-up is over.
     bool shown = false;
     for (int i = 0; i < tries && !shown; ++i) {
         w = WaitForWindow(dpy, argv[1], tries);
@@ -104,7 +153,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "x11_probe: the window went away\n");
         return 1;
     }
-    std::printf("%dx%d\n", attrs.width, attrs.height);
+    TakeEvents(dpy, argv[1]);
+    if (readyFile) std::printf("%dx%d %zu\n", attrs.width, attrs.height, gTitled.size());
+    else std::printf("%dx%d\n", attrs.width, attrs.height);
     std::fflush(stdout);
     if (keepOpen) {
         XCloseDisplay(dpy);
