@@ -28,18 +28,19 @@
 
 namespace {
 
+// The calls are references, so a row cannot leave its update or its draw out (nullptr does not bind).
 struct KindRow {
     int kind;
-    void (*update)();
-    void (*draw)();
+    void (&update)();
+    void (&draw)();
 };
 
-// True when every kind has exactly one row, and the row names its update and its draw.
+// True when every kind has exactly one row.
 template <size_t N>
 constexpr bool EachKindOnce(const KindRow (&rows)[N]) {
     std::array<int, kind::kCount> seen{};
     for (const KindRow& row : rows) {
-        if (row.kind < 0 || row.kind >= kind::kCount || !row.update || !row.draw) return false;
+        if (row.kind < 0 || row.kind >= kind::kCount) return false;
         ++seen[row.kind];
     }
     for (int n : seen)
@@ -50,7 +51,7 @@ constexpr bool EachKindOnce(const KindRow (&rows)[N]) {
 template <size_t N>
 constexpr std::array<KindCalls, kind::kCount> ByKind(const KindRow (&rows)[N]) {
     std::array<KindCalls, kind::kCount> calls{};
-    for (const KindRow& row : rows) calls[row.kind] = KindCalls{row.update, row.draw};
+    for (const KindRow& row : rows) calls[row.kind] = KindCalls{&row.update, &row.draw};
     return calls;
 }
 
@@ -329,6 +330,6 @@ constexpr KindRow kKindRows[] = {
 };
 }  // namespace
 
-static_assert(EachKindOnce(kKindRows), "every kind needs exactly one row, with its update and its draw");
+static_assert(EachKindOnce(kKindRows), "every kind needs exactly one row");
 
 const std::array<KindCalls, kind::kCount> kKindCalls = ByKind(kKindRows);
