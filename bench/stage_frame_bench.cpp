@@ -11,13 +11,22 @@
 // runs with a fixed frame time of 1/60 s, so each measured frame does the same work.
 // Each frame starts from the same state: the stage and pool resets, then the load
 // put back in place (not timed).
+//
+// The floor of a frame is measured in the same run: the clear of the back surface
+// and the present, nothing else; the report ends with each stage's busiest frame
+// over that floor. The heap calls made inside the timed frames are counted (every
+// operator new of the program is counted here) and the heap in use before and after
+// all of them is compared (the allocator's own figures, mallinfo2).
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <new>
 #include <numbers>
 #include <string>
 #include <type_traits>
@@ -34,7 +43,33 @@
 #include "platform/headless/draw_control.h"
 #include "pools/kinds.h"
 
+// Every allocation through operator new, counted: the frames must make none.
 namespace {
+unsigned long gHeapCalls = 0;
+}
+void* operator new(size_t size) {
+    ++gHeapCalls;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](size_t size) { return operator new(size); }
+void* operator new(size_t size, const std::nothrow_t&) noexcept {
+    ++gHeapCalls;
+    return std::malloc(size ? size : 1);
+}
+void* operator new[](size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
+void operator delete[](void* p, size_t) noexcept { std::free(p); }
+
+namespace {
+
+// Heap bytes in use, small blocks and mapped ones together.
+double HeapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd);
+}
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr unsigned kSeed = 1;
@@ -211,12 +246,18 @@ int EnterFrame(const Stage& st, int attackClock, bool full) {
 void BM_StageFrame(benchmark::State& state, const Stage& st, bool full) {
     const int attackClock = BusiestAttackClock(*st.timetable);
     int records = 0;
+    unsigned long heapCalls = 0;
+    double heapGrowth = 0.0;
     for (auto _ : state) {
         records = EnterFrame(st, attackClock, full);
         const int presents = plat::headless::Presents();
+        const unsigned long callsBefore = gHeapCalls;
+        const double heapBefore = HeapInUse();
         const auto start = std::chrono::steady_clock::now();
         st.frame();
         const auto end = std::chrono::steady_clock::now();
+        heapGrowth += HeapInUse() - heapBefore;
+        heapCalls += gHeapCalls - callsBefore;
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
         // A frame that paused, left the stage or skipped its present measured something else.
         if (plat::headless::Presents() != presents + 1 || gScene != st.scene || st.boss->hp <= 0.0f) {
@@ -226,10 +267,22 @@ void BM_StageFrame(benchmark::State& state, const Stage& st, bool full) {
     }
     state.counters["in_flight"] = records;
     state.counters["attack_clock"] = attackClock;
+    // Totals over every timed frame of the run: heap calls, and heap bytes in use gained.
+    state.counters["heap_calls"] = static_cast<double>(heapCalls);
+    state.counters["heap_growth_B"] = heapGrowth;
 }
 
-// What the headless backend spends on the present alone (a pixel-by-pixel copy
-// to the window's picture); every stage frame above includes one.
+// The floor of any frame: the clear of the back surface and the present.
+void BM_Floor(benchmark::State& state) {
+    engDraw::SetVSync(1);
+    for (auto _ : state) {
+        engDraw::ClearScreen();
+        engDraw::Flip();
+    }
+}
+
+// What the headless backend spends on the present alone (the copy to the window's
+// picture); every stage frame above includes one.
 void BM_HeadlessPresent(benchmark::State& state) {
     engDraw::SetVSync(1);
     for (auto _ : state) engDraw::Flip();
@@ -245,7 +298,37 @@ void RegisterAll() {
         }
     }
     benchmark::RegisterBenchmark("HeadlessPresent", BM_HeadlessPresent)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Floor", BM_Floor)->Unit(benchmark::kMicrosecond);
 }
+
+// The console report, then each stage's busiest frame over the floor (means when repeated).
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "mean") continue;
+            std::string name = run.run_name.str();
+            if (const size_t at = name.find("/manual_time"); at != std::string::npos) name.erase(at);
+            times_[name] = run.GetAdjustedRealTime();
+        }
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        auto floor = times_.find("Floor");
+        if (floor == times_.end() || floor->second <= 0) return;
+        std::printf("\nBusiest frame / floor (clear and present, %.1f us):\n", floor->second);
+        for (const Stage& st : kStages) {
+            auto busiest = times_.find(std::string("StageFrame/") + st.name + "/busiest");
+            if (busiest == times_.end()) continue;
+            std::printf("  %s  %8.1f us / %6.1f us = %.2f\n", st.name, busiest->second, floor->second,
+                        busiest->second / floor->second);
+        }
+    }
+
+private:
+    std::map<std::string, double> times_;
+};
 
 }  // namespace
 
@@ -264,7 +347,8 @@ int main(int argc, char** argv) {
                          plat::headless::MessageBoxes().front().text.c_str());
         } else {
             plat::headless::SetFramePeriod(0);
-            benchmark::RunSpecifiedBenchmarks();
+            RatioReporter reporter;
+            benchmark::RunSpecifiedBenchmarks(&reporter);
             status = 0;
         }
         plat::headless::PostToMain(plat::Msg::Close);

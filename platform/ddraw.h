@@ -46,9 +46,9 @@ constexpr unsigned ColorFill = 0x1, Wait = 0x2;
 namespace ddbltfast {
 constexpr unsigned NoColorKey = 0x0, SrcColorKey = 0x1, Wait = 0x10;
 }
-// Flags of Lock.
+// Flags of Lock. ReadOnly: the pixels are only read, so what the surface knows of them stays valid.
 namespace ddlock {
-constexpr unsigned Wait = 0x1;
+constexpr unsigned Wait = 0x1, ReadOnly = 0x2;
 }
 // Colour key kinds.
 namespace ddckey {
@@ -150,13 +150,20 @@ private:
     Surface(int width, int height, unsigned caps, const PixelFormat& format);
     ~Surface();
     bool Busy() const { return locked_ || dcOut_; }
-    // The runs of pixels outside the colour key, row by row, found when a keyed blit first
-    // needs them after the pixels or the key changed: a keyed blit then copies runs, not pixels.
+    // The runs of pixels outside the colour key, row by row: a keyed blit copies runs, not pixels.
+    // They are found when the key is set, when a lock or device context that may have written
+    // the pixels is given back, and on a restore, so a picture's runs are ready before play;
+    // any other write (a blit onto a keyed surface) leaves them to the next keyed blit from it.
     struct OpaqueRun {
         uint16_t start;
         uint16_t length;
     };
     void FindOpaqueRuns();
+    template <typename Pixel>
+    void FindOpaqueRunsOf();
+    void RefreshOpaqueRuns() {
+        if (hasKey_ && !spansValid_) FindOpaqueRuns();
+    }
     template <typename Pixel>
     void CopyOpaqueRuns(int x, int y, const Surface& src, int sx, int sy, int w, int h);
     void CopyKeyedWithinSurface(int x, int y, const Rect& srcRect, int w, int h);
@@ -171,6 +178,7 @@ private:
     ColorKey key_;
     bool lost_ = false;
     bool locked_ = false;
+    bool lockWrites_ = false;  // the lock out may write the pixels
     bool dcOut_ = false;
     Clipper* clipper_ = nullptr;
     bool spansValid_ = false;
@@ -221,5 +229,8 @@ using EnumDevicesCallback = int (*)(const DeviceId* device, const char* descript
 HResult DirectDrawEnumerate(EnumDevicesCallback callback, void* context);
 // Opens a device: the one enumerated, or the default device when device is null.
 HResult DirectDrawCreate(const DeviceId* device, DirectDraw** out);
+
+// Blits to a primary surface (presents) so far: the main loop tells a pass that showed nothing.
+uint32_t PresentCount();
 
 }  // namespace plat

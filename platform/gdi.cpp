@@ -2,6 +2,7 @@
 // surfaces and bitmaps, pixel get and set, and the bitmap copy into a surface.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -89,6 +90,54 @@ uint32_t Place(int value8, uint32_t mask) {
     while ((mask >> (shift + bits)) & 1) ++bits;
     const uint32_t v = bits >= 8 ? static_cast<uint32_t>(value8) << (bits - 8) : static_cast<uint32_t>(value8) >> (8 - bits);
     return (v << shift) & mask;
+}
+
+// The pixel of every 8-bit level of each channel in one format: a bitmap's 0x00RRGGBB pixel
+// becomes red[RR] | green[GG] | blue[BB], the same value as ColorToPixel gives, with the
+// channels' shifts worked out once per picture instead of once per pixel.
+struct ChannelTables {
+    uint32_t red[256], green[256], blue[256];
+    explicit ChannelTables(const PixelFormat& f) {
+        for (int level = 0; level < 256; ++level) {
+            red[level] = Place(level, f.redMask);
+            green[level] = Place(level, f.greenMask);
+            blue[level] = Place(level, f.blueMask);
+        }
+    }
+    uint32_t operator()(uint32_t rgb) const { return red[(rgb >> 16) & 0xFF] | green[(rgb >> 8) & 0xFF] | blue[rgb & 0xFF]; }
+};
+
+// StretchBlt from a bitmap into a surface of Pixel, row by row: each target row takes its source
+// row once; an unscaled copy walks both rows side by side.
+template <typename Pixel>
+void ConvertBitmapRows(Surface& s, int x, int y, int width, int height, const Bitmap& b, int srcX, int srcY,
+                       int srcWidth, int srcHeight) {
+    const ChannelTables pixelOf(s.Format());
+    const bool unscaled = width == srcWidth;
+    // Target columns on the surface and, unscaled, over the bitmap's own columns.
+    int first = std::max(0, -x), last = std::min(width, s.Width() - x);
+    if (unscaled) {
+        first = std::max(first, -srcX);
+        last = std::min(last, b.width - srcX);
+    }
+    if (first >= last) return;
+    for (int dy = 0; dy < height; ++dy) {
+        const int ty = y + dy;
+        if (ty < 0 || ty >= s.Height()) continue;
+        const int sy = srcY + static_cast<int>(static_cast<int64_t>(dy) * srcHeight / height);
+        if (sy < 0 || sy >= b.height) continue;
+        const uint32_t* from = b.pixels.data() + static_cast<size_t>(sy) * b.width;
+        Pixel* to = reinterpret_cast<Pixel*>(s.Row(ty));
+        if (unscaled) {
+            for (int dx = first; dx < last; ++dx) to[x + dx] = static_cast<Pixel>(pixelOf(from[srcX + dx]));
+            continue;
+        }
+        for (int dx = first; dx < last; ++dx) {
+            const int sx = srcX + static_cast<int>(static_cast<int64_t>(dx) * srcWidth / width);
+            if (sx < 0 || sx >= b.width) continue;
+            to[x + dx] = static_cast<Pixel>(pixelOf(from[sx]));
+        }
+    }
 }
 
 }  // namespace
@@ -220,6 +269,14 @@ bool StretchBlt(DeviceContext* dst, int x, int y, int width, int height, DeviceC
     if (!dst || !dst->surface || !src || width <= 0 || height <= 0 || srcWidth <= 0 || srcHeight <= 0) return false;
     Surface& s = *dst->surface;
     const PixelFormat& f = s.Format();
+    if (src->bitmap) {
+        if (f.bitCount == 16) {
+            ConvertBitmapRows<uint16_t>(s, x, y, width, height, *src->bitmap, srcX, srcY, srcWidth, srcHeight);
+        } else {
+            ConvertBitmapRows<uint32_t>(s, x, y, width, height, *src->bitmap, srcX, srcY, srcWidth, srcHeight);
+        }
+        return true;
+    }
     for (int dy = 0; dy < height; ++dy) {
         const int ty = y + dy;
         if (ty < 0 || ty >= s.Height()) continue;
@@ -228,12 +285,7 @@ bool StretchBlt(DeviceContext* dst, int x, int y, int width, int height, DeviceC
             const int tx = x + dx;
             if (tx < 0 || tx >= s.Width()) continue;
             const int sx = srcX + static_cast<int>(static_cast<int64_t>(dx) * srcWidth / width);
-            if (src->bitmap) {
-                const Bitmap& b = *src->bitmap;
-                if (sx < 0 || sy < 0 || sx >= b.width || sy >= b.height) continue;
-                const uint32_t rgb = b.pixels[static_cast<size_t>(sy) * b.width + sx];
-                s.SetPixelAt(tx, ty, ColorToPixel(f, Rgb((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF)));
-            } else if (src->surface) {
+            if (src->surface) {
                 const Surface& from = *src->surface;
                 if (sx < 0 || sy < 0 || sx >= from.Width() || sy >= from.Height()) continue;
                 s.SetPixelAt(tx, ty, ColorToPixel(f, PixelToColor(from.Format(), from.PixelAt(sx, sy))));

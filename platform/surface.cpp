@@ -1,4 +1,5 @@
 // The drawing device, software surfaces with a pitch, the clipper, and the blits.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +14,8 @@ namespace {
 // Rows are padded past the pixels they hold, so that code which assumes
 // pitch == width x bytes per pixel shows its fault on every surface.
 constexpr int kRowPadding = 16;
+
+uint32_t gPresentCount = 0;
 
 bool Inside(const Rect& r, int width, int height) {
     return r.left >= 0 && r.top >= 0 && r.left <= r.right && r.top <= r.bottom && r.right <= width &&
@@ -29,6 +32,38 @@ void CopyRows(Surface& dst, int dx, int dy, const Surface& src, int sx, int sy, 
         const int row = upward ? h - 1 - i : i;
         std::memmove(dst.Row(dy + row) + dx * bpp, src.Row(sy + row) + sx * bpp, static_cast<size_t>(w) * bpp);
     }
+}
+
+// Fills a rectangle that lies inside the surface with one pixel value, row by row.
+template <typename Pixel>
+void FillRows(Surface& s, const Rect& r, uint32_t value) {
+    const Pixel pixel = static_cast<Pixel>(value);
+    for (int y = r.top; y < r.bottom; ++y) {
+        Pixel* row = reinterpret_cast<Pixel*>(s.Row(y)) + r.left;
+        std::fill(row, row + (r.right - r.left), pixel);
+    }
+}
+
+// Copies n bytes (n >= 2) between blocks that do not overlap. A sprite's opaque runs are mostly
+// a few pixels long: those are copied inline, as two fixed-size copies that may overlap each
+// other, and only long runs call the library's copy.
+struct Bytes16 {
+    unsigned char b[16];
+};
+template <typename Chunk>
+inline void CopyTwoChunks(uint8_t* d, const uint8_t* s, size_t n) {
+    Chunk head, tail;
+    std::memcpy(&head, s, sizeof head);
+    std::memcpy(&tail, s + n - sizeof tail, sizeof tail);
+    std::memcpy(d, &head, sizeof head);
+    std::memcpy(d + n - sizeof tail, &tail, sizeof tail);
+}
+inline void CopyRun(uint8_t* d, const uint8_t* s, size_t n) {
+    if (n <= 4) CopyTwoChunks<uint16_t>(d, s, n);
+    else if (n <= 8) CopyTwoChunks<uint32_t>(d, s, n);
+    else if (n <= 16) CopyTwoChunks<uint64_t>(d, s, n);
+    else if (n <= 32) CopyTwoChunks<Bytes16>(d, s, n);
+    else std::memcpy(d, s, n);
 }
 
 // Nearest-neighbour copy from one rectangle onto another of any size.
@@ -85,21 +120,32 @@ void Surface::SetPixelAt(int x, int y, uint32_t value) {
 }
 
 void Surface::FindOpaqueRuns() {
-    runs_.clear();
+    // Found again (the pixels changed): room for the most runs the surface can hold, taken
+    // once, so that no later find allocates.
+    if (!rowRuns_.empty()) runs_.reserve(static_cast<size_t>((width_ + 1) / 2) * height_);
     rowRuns_.assign(static_cast<size_t>(height_) + 1, 0);
+    runs_.clear();
+    if (format_.bitCount == 16) FindOpaqueRunsOf<uint16_t>();
+    else FindOpaqueRunsOf<uint32_t>();
+    rowRuns_[height_] = static_cast<uint32_t>(runs_.size());
+    spansValid_ = true;
+}
+
+template <typename Pixel>
+void Surface::FindOpaqueRunsOf() {
     const uint32_t span = key_.high - key_.low;
+    const auto opaque = [&](Pixel p) { return static_cast<uint32_t>(p - key_.low) > span; };
     for (int y = 0; y < height_; ++y) {
         rowRuns_[y] = static_cast<uint32_t>(runs_.size());
+        const Pixel* row = reinterpret_cast<const Pixel*>(pixels_ + static_cast<ptrdiff_t>(y) * pitch_);
         int x = 0;
         while (x < width_) {
-            while (x < width_ && static_cast<uint32_t>(PixelAt(x, y) - key_.low) <= span) ++x;
+            while (x < width_ && !opaque(row[x])) ++x;
             const int start = x;
-            while (x < width_ && static_cast<uint32_t>(PixelAt(x, y) - key_.low) > span) ++x;
+            while (x < width_ && opaque(row[x])) ++x;
             if (x > start) runs_.push_back({static_cast<uint16_t>(start), static_cast<uint16_t>(x - start)});
         }
     }
-    rowRuns_[height_] = static_cast<uint32_t>(runs_.size());
-    spansValid_ = true;
 }
 
 // Copies the w x h block of src at (sx, sy) to (x, y), run by run, leaving the key's pixels out.
@@ -114,7 +160,9 @@ void Surface::CopyOpaqueRuns(int x, int y, const Surface& src, int sx, int sy, i
         for (; run != end && run->start < right; ++run) {
             const int from = run->start > sx ? run->start : sx;
             const int to = run->start + run->length < right ? run->start + run->length : right;
-            if (from < to) std::memcpy(d + from, s + from, static_cast<size_t>(to - from) * sizeof(Pixel));
+            if (from < to)
+                CopyRun(reinterpret_cast<uint8_t*>(d + from), reinterpret_cast<const uint8_t*>(s + from),
+                        static_cast<size_t>(to - from) * sizeof(Pixel));
         }
     }
 }
@@ -134,6 +182,8 @@ void Surface::CopyKeyedWithinSurface(int x, int y, const Rect& s, int w, int h) 
     }
 }
 
+uint32_t PresentCount() { return gPresentCount; }
+
 HResult Surface::Blt(const Rect* dst, Surface* src, const Rect* srcRect, unsigned flags, const BltFx* fx) {
     if (drawbackend::Fails("Blt")) return dd::Generic;
     if (lost_ || (src && src->lost_)) return dd::SurfaceLost;
@@ -142,15 +192,17 @@ HResult Surface::Blt(const Rect* dst, Surface* src, const Rect* srcRect, unsigne
     if (flags & ddblt::ColorFill) {
         if (!fx) return dd::InvalidParams;
         if (!Inside(d, width_, height_)) return dd::InvalidRect;
-        for (int y = d.top; y < d.bottom; ++y) {
-            for (int x = d.left; x < d.right; ++x) SetPixelAt(x, y, fx->fillColor);
-        }
+        if (format_.bitCount == 16) FillRows<uint16_t>(*this, d, fx->fillColor);
+        else FillRows<uint32_t>(*this, d, fx->fillColor);
         return dd::Ok;
     }
     if (!src) return dd::InvalidParams;
     const Rect s = srcRect ? *srcRect : Whole(*src);
     if (!Inside(s, src->width_, src->height_)) return dd::InvalidRect;
-    if (caps_ & ddscaps::PrimarySurface) return drawbackend::Present(*this, d, *src, s);
+    if (caps_ & ddscaps::PrimarySurface) {
+        ++gPresentCount;
+        return drawbackend::Present(*this, d, *src, s);
+    }
     if (!Inside(d, width_, height_)) return dd::InvalidRect;
     CopyStretched(*this, d, *src, s);
     return dd::Ok;
@@ -179,7 +231,7 @@ HResult Surface::BltFast(int x, int y, Surface* src, const Rect* srcRect, unsign
     return dd::Ok;
 }
 
-HResult Surface::Lock(const Rect* rect, SurfaceDesc* out, unsigned) {
+HResult Surface::Lock(const Rect* rect, SurfaceDesc* out, unsigned flags) {
     if (drawbackend::Fails("Lock")) return dd::Generic;
     if (!out) return dd::InvalidParams;
     if (lost_) return dd::SurfaceLost;
@@ -187,19 +239,21 @@ HResult Surface::Lock(const Rect* rect, SurfaceDesc* out, unsigned) {
     const Rect r = rect ? *rect : Whole(*this);
     if (!Inside(r, width_, height_)) return dd::InvalidRect;
     locked_ = true;
-    spansValid_ = false;
+    lockWrites_ = !(flags & ddlock::ReadOnly);
+    if (lockWrites_) spansValid_ = false;
     out->width = width_;
     out->height = height_;
     out->caps = caps_;
     out->pitch = pitch_;
     out->pixelFormat = format_;
-    out->surface = Row(r.top) + r.left * BytesPerPixel();
+    out->surface = pixels_ + static_cast<ptrdiff_t>(r.top) * pitch_ + r.left * BytesPerPixel();
     return dd::Ok;
 }
 
 HResult Surface::Unlock(const Rect*) {
     if (!locked_) return dd::NotLocked;
     locked_ = false;
+    RefreshOpaqueRuns();
     return dd::Ok;
 }
 
@@ -222,6 +276,7 @@ HResult Surface::ReleaseDC(DeviceContext* dc) {
     if (!dc || dc->surface != this || !dcOut_) return dd::InvalidParams;
     dcOut_ = false;
     delete dc;
+    RefreshOpaqueRuns();
     return dd::Ok;
 }
 
@@ -231,6 +286,7 @@ HResult Surface::SetColorKey(unsigned flags, const ColorKey* key) {
     hasKey_ = key != nullptr;
     if (key) key_ = *key;
     spansValid_ = false;
+    RefreshOpaqueRuns();
     return dd::Ok;
 }
 
@@ -261,6 +317,7 @@ HResult Surface::Restore() {
         spansValid_ = false;
         // What a restored surface holds is undefined; a visible pattern shows a missing reload.
         std::memset(pixels_, 0x5A, static_cast<size_t>(pitch_) * (height_ > 0 ? height_ : 1));
+        RefreshOpaqueRuns();
     }
     return dd::Ok;
 }

@@ -1,5 +1,7 @@
 // Headless drawing backend: the screen is pixels in memory, the vertical-blank
 // wait moves the test's clock by one frame period, and any call can fail on request.
+#include <algorithm>
+#include <cstring>
 #include <map>
 
 #include "platform/backend.h"
@@ -19,7 +21,7 @@ int gPresents = 0;
 int gGdiFlips = 0;
 int gModeWidth = 0, gModeHeight = 0;
 Surface* gPrimary = nullptr;
-std::map<std::string, int> gFailAfter;
+std::map<std::string, int, std::less<>> gFailAfter;
 
 }  // namespace
 
@@ -50,6 +52,7 @@ void FailNthCall(const std::string& name, int n) { gFailAfter[name] = n - 1; }
 namespace drawbackend {
 
 bool Fails(const char* call) {
+    if (headless::gFailAfter.empty()) return headless::ShouldFail(call);
     auto it = headless::gFailAfter.find(call);
     if (it != headless::gFailAfter.end()) {
         if (it->second == 0) {
@@ -103,15 +106,23 @@ HResult Present(Surface& primary, const Rect& dst, const Surface& src, const Rec
     const int dw = dst.right - dst.left, dh = dst.bottom - dst.top;
     const int sw = srcRect.right - srcRect.left, sh = srcRect.bottom - srcRect.top;
     if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0) return dd::Ok;
+    // The columns that land on the primary's pixels.
+    const int left = dst.left - originX;
+    const int first = std::max(0, -left), last = std::min(dw, primary.Width() - left);
+    if (first >= last) return dd::Ok;
+    // Unscaled rows in the primary's own format are copied whole.
+    const bool rowCopy = dw == sw && &primary != &src && primary.Format().bitCount == src.Format().bitCount;
+    const int bpp = primary.BytesPerPixel();
     for (int y = 0; y < dh; ++y) {
         const int ty = dst.top - originY + y;
         if (ty < 0 || ty >= primary.Height()) continue;
         const int sy = srcRect.top + y * sh / dh;
-        for (int x = 0; x < dw; ++x) {
-            const int tx = dst.left - originX + x;
-            if (tx < 0 || tx >= primary.Width()) continue;
-            primary.SetPixelAt(tx, ty, src.PixelAt(srcRect.left + x * sw / dw, sy));
+        if (rowCopy) {
+            std::memcpy(primary.Row(ty) + (left + first) * bpp, src.Row(sy) + (srcRect.left + first) * bpp,
+                        static_cast<size_t>(last - first) * bpp);
+            continue;
         }
+        for (int x = first; x < last; ++x) primary.SetPixelAt(left + x, ty, src.PixelAt(srcRect.left + x * sw / dw, sy));
     }
     return dd::Ok;
 }
