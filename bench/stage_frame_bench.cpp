@@ -12,11 +12,13 @@
 // Each frame starts from the same state: the stage and pool resets, then the load
 // put back in place (not timed).
 //
-// The floor of a frame is measured in the same run: the clear of the back surface
-// and the present, nothing else; the report ends with each stage's busiest frame
-// over that floor. The heap calls made inside the timed frames are counted (every
+// The floor of a frame is measured in the same run, two ways: the clear of the back
+// surface and its conversion to 32 bits (what a display of 32 bits needs of any frame,
+// here through SDL_ConvertPixels), and the clear and the headless present (what every
+// frame measured here pays). The report ends with each stage's busiest frame over both. The heap calls made inside the timed frames are counted (every
 // operator new of the program is counted here) and the heap in use before and after
 // all of them is compared (the allocator's own figures, mallinfo2).
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -30,6 +32,7 @@
 #include <numbers>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "engine/draw.h"
 #include "engine/game_calls.h"
@@ -272,8 +275,22 @@ void BM_StageFrame(benchmark::State& state, const Stage& st, bool full) {
     state.counters["heap_growth_B"] = heapGrowth;
 }
 
-// The floor of any frame: the clear of the back surface and the present.
+// The floor of any frame: the clear of the back surface and its conversion to 32 bits.
 void BM_Floor(benchmark::State& state) {
+    std::vector<uint32_t> screen(static_cast<size_t>(gScreenWidth) * gScreenHeight);
+    const Uint32 format = gBackSurface->Format().bitCount == 32   ? SDL_PIXELFORMAT_RGB888
+                          : gBackSurface->Format().greenMask == 0x03E0 ? SDL_PIXELFORMAT_RGB555
+                                                                       : SDL_PIXELFORMAT_RGB565;
+    for (auto _ : state) {
+        engDraw::ClearScreen();
+        SDL_ConvertPixels(gScreenWidth, gScreenHeight, format, gBackSurface->Row(0), gBackSurface->Pitch(),
+                          SDL_PIXELFORMAT_RGB888, screen.data(), gScreenWidth * 4);
+        benchmark::ClobberMemory();
+    }
+}
+
+// The floor of the frames measured here: the clear and the headless present.
+void BM_FloorHeadless(benchmark::State& state) {
     engDraw::SetVSync(1);
     for (auto _ : state) {
         engDraw::ClearScreen();
@@ -299,6 +316,7 @@ void RegisterAll() {
     }
     benchmark::RegisterBenchmark("HeadlessPresent", BM_HeadlessPresent)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Floor", BM_Floor)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("FloorHeadless", BM_FloorHeadless)->Unit(benchmark::kMicrosecond);
 }
 
 // The console report, then each stage's busiest frame over the floor (means when repeated).
@@ -315,14 +333,16 @@ public:
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        auto floor = times_.find("Floor");
-        if (floor == times_.end() || floor->second <= 0) return;
-        std::printf("\nBusiest frame / floor (clear and present, %.1f us):\n", floor->second);
-        for (const Stage& st : kStages) {
-            auto busiest = times_.find(std::string("StageFrame/") + st.name + "/busiest");
-            if (busiest == times_.end()) continue;
-            std::printf("  %s  %8.1f us / %6.1f us = %.2f\n", st.name, busiest->second, floor->second,
-                        busiest->second / floor->second);
+        for (const char* floorName : {"Floor", "FloorHeadless"}) {
+            auto floor = times_.find(floorName);
+            if (floor == times_.end() || floor->second <= 0) continue;
+            std::printf("\nBusiest frame / %s (%.1f us):\n", floorName, floor->second);
+            for (const Stage& st : kStages) {
+                auto busiest = times_.find(std::string("StageFrame/") + st.name + "/busiest");
+                if (busiest == times_.end()) continue;
+                std::printf("  %s  %8.1f us / %6.1f us = %.2f\n", st.name, busiest->second, floor->second,
+                            busiest->second / floor->second);
+            }
         }
     }
 

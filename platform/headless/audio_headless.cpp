@@ -24,7 +24,7 @@ namespace {
 bool gAudioPresent = true;
 std::vector<std::string> gSoundFonts = soundfont::SystemCandidates();
 std::deque<Resource> gResources;   // a deque keeps the handles given out valid
-std::map<std::string, int> gFailAfter;
+std::map<std::string, int, std::less<>> gFailAfter;
 }  // namespace
 
 void FailSoundCallAfter(const std::string& name, int successes) { gFailAfter[name] = successes; }
