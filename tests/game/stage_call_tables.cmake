@@ -27,6 +27,8 @@ set(cases
     "shared entry set to null|    .checkGameOver = CheckGameOver,|    .checkGameOver = nullptr,|RequiredCall"
     "kind row left out|    {kind::Boss3AimedFan7, UpdateBoss3AimedFan7, DrawBoss3AimedFan7},\n|-|every kind needs exactly one row"
     "kind listed twice|    {kind::Boss3AimedFan7, UpdateBoss3AimedFan7,|    {kind::Boss3AimedFan6, UpdateBoss3AimedFan7,|every kind needs exactly one row"
+    "kind row without its draw|, UpdateBoss2CurlBurst2, DrawBoss2CurlBurst2}|, UpdateBoss2CurlBurst2}|reference"
+    "kind row with a null update|, UpdateBoss1Spiral3, DrawBoss1Spiral3}|, nullptr, DrawBoss1Spiral3}|reference"
 )
 set(failures "")
 foreach(row IN LISTS cases)
