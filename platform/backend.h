@@ -30,6 +30,12 @@ void DestroyNativeWindow(Window& window);
 void PumpEvents();
 // Blocks until a native event may be pending (or a short while has passed).
 void WaitEvents();
+// Looks at the native events and asks messageWaiting() until it answers true, WakeWaiter is
+// called or `microseconds` have passed (kInfinite: no limit), sleeping in between; returns
+// its last answer.
+bool WaitEventsTimeout(uint32_t microseconds, bool (*messageWaiting)());
+// Ends a wait of WaitEventsTimeout from another thread.
+void WakeWaiter();
 int SystemMetric(Metric metric);
 void ApplyCursorVisible(bool visible);
 bool CursorPos(Point& out);

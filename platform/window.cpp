@@ -1,5 +1,6 @@
 // Window classes, the one window of the process, and its message queue.
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <mutex>
 #include <vector>
@@ -19,9 +20,25 @@ std::deque<Message> gQueue;
 bool gQuitPosted = false;
 int gQuitCode = 0;
 
+// A wait for a message is under way; the thread that waits marks itself, so that only the
+// posts of other threads (the music's end) need to wake it.
+std::atomic<bool> gWaiting{false};
+thread_local bool tWaiting = false;
+
 bool gKeyDown[256];
 int gCursorCounter = 0;
 bool gCursorHiddenBySet = false;
+
+bool QueueHasMessage() {
+    std::lock_guard<std::mutex> lock(gQueueMutex);
+    return !gQueue.empty() || gQuitPosted;
+}
+
+// For the backend's wait: a raise request is served at once, like any message.
+bool MessageWaiting() {
+    PollInstanceRequests();
+    return QueueHasMessage();
+}
 
 void UpdateCursor() { backend::ApplyCursorVisible(gCursorCounter >= 0 && !gCursorHiddenBySet); }
 
@@ -164,8 +181,11 @@ intptr_t DispatchMessage(const Message& msg) {
 }
 
 bool PostMessage(WindowHandle window, Msg message, uintptr_t wParam, intptr_t lParam) {
-    std::lock_guard<std::mutex> lock(gQueueMutex);
-    gQueue.push_back(Message{window, message, wParam, lParam});
+    {
+        std::lock_guard<std::mutex> lock(gQueueMutex);
+        gQueue.push_back(Message{window, message, wParam, lParam});
+    }
+    if (gWaiting && !tWaiting) backend::WakeWaiter();
     return true;
 }
 
@@ -179,12 +199,18 @@ void WaitMessage() {
     for (;;) {
         PollInstanceRequests();
         backend::PumpEvents();
-        {
-            std::lock_guard<std::mutex> lock(gQueueMutex);
-            if (!gQueue.empty() || gQuitPosted) return;
-        }
+        if (QueueHasMessage()) return;
         backend::WaitEvents();
     }
+}
+
+bool WaitMessageTimeout(uint32_t microseconds) {
+    gWaiting = true;
+    tWaiting = true;
+    const bool waiting = backend::WaitEventsTimeout(microseconds, MessageWaiting);
+    tWaiting = false;
+    gWaiting = false;
+    return waiting;
 }
 
 intptr_t DefWindowProc(WindowHandle window, Msg message, uintptr_t, intptr_t) {

@@ -110,6 +110,11 @@ intptr_t DispatchMessage(const Message& msg);
 bool PostMessage(WindowHandle window, Msg message, uintptr_t wParam, intptr_t lParam);   // safe from any thread
 void PostQuitMessage(int exitCode);
 void WaitMessage();
+// Waits until a message is in the queue or `microseconds` have passed on the clock that the
+// performance counter reads, without using the processor meanwhile; returns at once when a
+// message is already waiting. True when a message is waiting. kInfinite: only a message ends it.
+constexpr uint32_t kInfinite = 0xFFFFFFFFu;
+bool WaitMessageTimeout(uint32_t microseconds);
 intptr_t DefWindowProc(WindowHandle window, Msg message, uintptr_t wParam, intptr_t lParam);
 
 // Key state as of the messages already taken from the queue: bit 0x8000 (and so 0x80) set while down.

@@ -17,6 +17,7 @@ std::vector<std::string> gCalls;
 std::vector<BoxShown> gBoxes;
 int gBeeps = 0;
 std::function<void()> gPumpHook;
+std::function<void(uint32_t)> gWaitHook;
 int gDesktopW = 1920, gDesktopH = 1080;
 Point gCursor;
 bool gCursorShown = true;
@@ -49,6 +50,7 @@ void ClearMessageBoxes() { gBoxes.clear(); }
 int Beeps() { return gBeeps; }
 
 void SetPumpHook(std::function<void()> hook) { gPumpHook = std::move(hook); }
+void SetWaitHook(std::function<void(uint32_t)> hook) { gWaitHook = std::move(hook); }
 void PostToMain(Msg message, uintptr_t wParam, intptr_t lParam) {
     PostMessage(MainWindow(), message, wParam, lParam);
 }
@@ -91,6 +93,13 @@ void PumpEvents() {
     if (headless::gPumpHook) headless::gPumpHook();
 }
 void WaitEvents() { headless::AdvanceTime(10); }
+// The test's clock moves only as the test says: the wait is the hook's to play. It does not
+// call the pump hook, so a whole-game run counts the same passes as without waits.
+bool WaitEventsTimeout(uint32_t microseconds, bool (*messageWaiting)()) {
+    if (headless::gWaitHook) headless::gWaitHook(microseconds);
+    return messageWaiting();
+}
+void WakeWaiter() {}
 
 // Frame sizes of a classic desktop theme, so that the window size arithmetic is exercised.
 int SystemMetric(Metric metric) {

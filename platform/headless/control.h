@@ -45,6 +45,12 @@ int Beeps();
 // where a test plays the user, e.g. posting a key after a number of frames.
 void SetPumpHook(std::function<void()> hook);
 
+// Called once per wait of the main loop for a message or a due time (WaitMessageTimeout),
+// with its timeout in microseconds (kInfinite: none): the hook plays what happens meanwhile
+// (moves the clock, posts a message). Without a hook a wait returns at once, as one more
+// look at the queue would, and the clock stays where it is.
+void SetWaitHook(std::function<void(uint32_t microseconds)> hook);
+
 // Convenience for hooks: messages to the main window as the user's actions would post them.
 void PostToMain(Msg message, uintptr_t wParam = 0, intptr_t lParam = 0);
 

@@ -1,10 +1,13 @@
 // SDL backend of windows, events and the cursor.
 #include <SDL.h>
+#include <time.h>
 
+#include <atomic>
 #include <cstdio>
 
 #include "platform/backend.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/system.h"
 
 namespace plat {
 namespace sdl {
@@ -172,6 +175,66 @@ void WaitEvents() {
     if (SDL_WaitEventTimeout(&e, 50)) {
         if (Window* w = MainWindow()) sdl::Translate(w, e);
     }
+}
+
+namespace {
+
+// The event that ends a wait from another thread; 0 until the first wait registers it.
+std::atomic<Uint32> gWakeEvent{0};
+
+int64_t MicrosecondsNow() {
+    int64_t now = 0;
+    QueryPerformanceCounter(now);  // microseconds on the monotonic clock
+    return now;
+}
+
+void NapMicroseconds(int64_t us) {
+    timespec ts{0, static_cast<long>(us) * 1000L};
+    while (nanosleep(&ts, &ts) != 0) {
+    }
+}
+
+}  // namespace
+
+// Sleeps in SDL's event wait, which the window's events and WakeWaiter end at once, until
+// shortly before the time is up (SDL's wait can end up to a millisecond early or late); then
+// naps of a quarter millisecond, each followed by a look at the events; the last 100 us pass
+// looking at the events without a break, so that the wait ends as close to its time as a
+// spinning loop would find it (the frame limiter measures each frame from the moment it finds
+// it due). Every 50 ms the wait looks anyway: a raise request does not come through SDL.
+bool WaitEventsTimeout(uint32_t microseconds, bool (*messageWaiting)()) {
+    constexpr int64_t kLongestSdlWaitMs = 50, kFineUs = 2000, kNapUs = 250, kSpinUs = 100;
+    const bool video = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+    if (video && gWakeEvent == 0) {
+        const Uint32 type = SDL_RegisterEvents(1);
+        if (type != static_cast<Uint32>(-1)) gWakeEvent = type;
+    }
+    const int64_t deadline = MicrosecondsNow() + microseconds;
+    for (;;) {
+        PumpEvents();
+        if (messageWaiting()) return true;
+        int64_t left = kLongestSdlWaitMs * 1000;
+        if (microseconds != kInfinite) {
+            const int64_t now = MicrosecondsNow();
+            if (now >= deadline) return false;
+            left = deadline - now;
+        }
+        if (video && left > kFineUs) {
+            const int64_t ms = SDL_min(kLongestSdlWaitMs, (left - 1000) / 1000);   // at least 1
+            SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
+        } else if (left > kSpinUs) {
+            NapMicroseconds(SDL_min(left - kSpinUs, video ? kNapUs : 1000));
+        }
+    }
+}
+
+void WakeWaiter() {
+    const Uint32 type = gWakeEvent;
+    if (type == 0) return;
+    SDL_Event e;
+    SDL_zero(e);
+    e.type = type;
+    SDL_PushEvent(&e);
 }
 
 int SystemMetric(Metric metric) {
