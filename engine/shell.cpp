@@ -76,6 +76,21 @@ void TrackCursor() {
     }
 }
 
+// Whether the last pass ran without a message and presented nothing (a frame not yet due, a
+// paused stage).
+bool gShowedNothing = false;
+
+// After such a pass the loop has nothing to do until a message comes or, in the 60-frames
+// edition, the next frame is due: the platform waits for either instead of the loop spinning.
+// The pass then goes on as the last of the spinning passes would have, so the game sees the
+// same clock readings, frame seconds and messages.
+void WaitWhileNothingIsDue() {
+    if (!gShowedNothing || gTransitionDirection == 1) return;
+    uint32_t timeout = plat::kInfinite;
+    if (FRAME_LIMITER && gFrameGate) timeout = gFrameGate->microsecondsToDue();
+    if (timeout > 0) plat::WaitMessageTimeout(timeout);
+}
+
 // A window message's 16-bit coordinate, negative when above 32768.
 int SignedWord(unsigned value) { return value > 32768 ? static_cast<int>(value) - 65536 : static_cast<int>(value); }
 
@@ -84,6 +99,7 @@ int SignedWord(unsigned value) { return value > 32768 ? static_cast<int>(value) 
 bool RunMainLoopPass() {
     plat::Message msg;
     if (plat::PeekMessage(msg, true)) {
+        gShowedNothing = false;
         if (msg.message == plat::Msg::Quit) return false;
         plat::TranslateMessage(msg);
         plat::DispatchMessage(msg);
@@ -93,7 +109,9 @@ bool RunMainLoopPass() {
         plat::WaitMessage();
         return true;
     }
+    WaitWhileNothingIsDue();
     MeasureFrameSeconds();
+    const uint32_t presents = plat::PresentCount();
     if (gPreviousScene == 0 && gScene != 0) {
         gSceneStart = 1;
         gPreviousScene = gScene;
@@ -104,6 +122,7 @@ bool RunMainLoopPass() {
     } else {
         CallScene();
     }
+    gShowedNothing = plat::PresentCount() == presents;
     // A scene change raises the flag for the new scene's first frame. Otherwise the flag is
     // cleared, but only once a scene function has seen it: in the 60-frames edition the
     // passes between due frames must not swallow a new scene's first frame.

@@ -3,5 +3,5 @@
 #include "limiter/frame_limiter.h"
 
 extern const int FRAME_LIMITER = 1;
-static const FrameGate kLimiterGate{&engSystem::IsFrameDue, &RebaseFrameLimiter};
+static const FrameGate kLimiterGate{&engSystem::IsFrameDue, &RebaseFrameLimiter, &MicrosecondsToDueFrame};
 extern const FrameGate* const gFrameGate = &kLimiterGate;

@@ -18,6 +18,8 @@ int gLimiterEnabled = 0;
 
 namespace {
 
+int64_t gCounterFrequency = 0;
+
 // Millisecond readings, taken as 64-bit values with the upper half 0.
 int64_t MillisecondClock() {
     return static_cast<int64_t>(gUseTimeGetTime ? plat::TimeGetTime() : plat::GetTickCount());
@@ -58,6 +60,7 @@ int engSystem::SetFrameRate(int framesPerSecond) {
     gUseTimeGetTime = plat::TimeGetDevCaps(minPeriod, maxPeriod) && minPeriod < 10 ? 1 : 0;
     int64_t frequency = 0;
     if (plat::QueryPerformanceFrequency(frequency)) {
+        gCounterFrequency = frequency;
         gUsePerformanceCounter = 1;
         gFramePeriod = gFrameRate > 0 ? frequency / gFrameRate : 0;
         plat::QueryPerformanceCounter(gFrameReference);
@@ -84,4 +87,13 @@ int engSystem::IsFrameDue() {
     if (gFrameSeconds > kMaxFrameSeconds) gFrameSeconds = kMaxFrameSeconds;
     gLimiterLastMs = static_cast<uint32_t>(MillisecondClock());
     return 1;
+}
+
+uint32_t MicrosecondsToDueFrame() {
+    if (!gLimiterEnabled) return 0;
+    const int64_t elapsed = LimiterClock() - gFrameReference;
+    if (elapsed < 0 || elapsed >= gFramePeriod) return 0;
+    const int64_t left = gFramePeriod - elapsed;
+    if (!gUsePerformanceCounter) return static_cast<uint32_t>(left * 1000);
+    return static_cast<uint32_t>((left * 1000000 + gCounterFrequency - 1) / gCounterFrequency);
 }

@@ -16,3 +16,6 @@ void StartFrameLimiter();
 void StopFrameLimiter();
 // Restarts the measurement from now, so that time spent inactive is not one long frame.
 void RebaseFrameLimiter();
+// Microseconds until the next frame is due, rounded up; 0 when it is due now (or the clock
+// went back, which the due test sorts out). Reads the clock and changes nothing.
+uint32_t MicrosecondsToDueFrame();
