@@ -50,6 +50,9 @@ void FillRows(Surface& s, const Rect& r, uint32_t value) {
 struct Bytes16 {
     unsigned char b[16];
 };
+struct Bytes32 {
+    unsigned char b[32];
+};
 template <typename Chunk>
 inline void CopyTwoChunks(uint8_t* d, const uint8_t* s, size_t n) {
     Chunk head, tail;
@@ -63,6 +66,7 @@ inline void CopyRun(uint8_t* d, const uint8_t* s, size_t n) {
     else if (n <= 8) CopyTwoChunks<uint32_t>(d, s, n);
     else if (n <= 16) CopyTwoChunks<uint64_t>(d, s, n);
     else if (n <= 32) CopyTwoChunks<Bytes16>(d, s, n);
+    else if (n <= 64) CopyTwoChunks<Bytes32>(d, s, n);
     else std::memcpy(d, s, n);
 }
 
@@ -152,11 +156,19 @@ void Surface::FindOpaqueRunsOf() {
 template <typename Pixel>
 void Surface::CopyOpaqueRuns(int x, int y, const Surface& src, int sx, int sy, int w, int h) {
     const int right = sx + w;
+    const bool whole = sx == 0 && right == src.width_;
     for (int row = 0; row < h; ++row) {
         const OpaqueRun* run = src.runs_.data() + src.rowRuns_[sy + row];
         const OpaqueRun* end = src.runs_.data() + src.rowRuns_[sy + row + 1];
         const Pixel* s = reinterpret_cast<const Pixel*>(src.pixels_ + static_cast<ptrdiff_t>(sy + row) * src.pitch_);
         Pixel* d = reinterpret_cast<Pixel*>(pixels_ + static_cast<ptrdiff_t>(y + row) * pitch_) + (x - sx);
+        if (whole) {
+            // Whole rows: every run as it is.
+            for (; run != end; ++run)
+                CopyRun(reinterpret_cast<uint8_t*>(d + run->start), reinterpret_cast<const uint8_t*>(s + run->start),
+                        static_cast<size_t>(run->length) * sizeof(Pixel));
+            continue;
+        }
         for (; run != end && run->start < right; ++run) {
             const int from = run->start > sx ? run->start : sx;
             const int to = run->start + run->length < right ? run->start + run->length : right;
