@@ -270,9 +270,9 @@ void BM_StageFrame(benchmark::State& state, const Stage& st, bool full) {
     }
     state.counters["in_flight"] = records;
     state.counters["attack_clock"] = attackClock;
-    // Totals over every timed frame of the run: heap calls, and heap bytes in use gained.
-    state.counters["heap_calls"] = static_cast<double>(heapCalls);
-    state.counters["heap_growth_B"] = heapGrowth;
+    // Per timed frame: heap calls, and heap bytes in use gained.
+    state.counters["heap_calls"] = benchmark::Counter(static_cast<double>(heapCalls), benchmark::Counter::kAvgIterations);
+    state.counters["heap_growth_B"] = benchmark::Counter(heapGrowth, benchmark::Counter::kAvgIterations);
 }
 
 // The floor of any frame: the clear of the back surface and its conversion to 32 bits.

@@ -12,7 +12,7 @@ namespace {
 
 uint32_t gNow = 0;
 int64_t gCounterFrequency = 1000000;
-std::map<std::string, int> gFailures;
+std::map<std::string, int, std::less<>> gFailures;  // looked up by name without a string per call
 std::vector<std::string> gCalls;
 std::vector<BoxShown> gBoxes;
 int gBeeps = 0;
