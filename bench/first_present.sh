@@ -8,17 +8,17 @@
 # The program is then ended with SIGTERM (as its close button).
 set -u
 bin="$1"; program="${2:-shooter_win600}"; runs="${3:-5}"
-probe=""
+preload=""
 for p in "$bin/libfirst_present_probe.so" "$bin/../bench/libfirst_present_probe.so"; do
-    [ -f "$p" ] && probe=$(realpath "$p") && break
+    [ -f "$p" ] && preload=$(realpath "$p") && break
 done
-[ -n "$probe" ] || { echo "no libfirst_present_probe.so beside $bin"; exit 1; }
+[ -n "$preload" ] || { echo "no libfirst_present_probe.so beside $bin"; exit 1; }
 source "$(dirname "$0")/../tests/display/virtual_display.sh"
 start_virtual_display
 export SDL_AUDIODRIVER=dummy
 for i in $(seq "$runs"); do
     : >"$work/game.log"
-    SHOOTER_PROBE_T0=$(date +%s%N) LD_PRELOAD="$probe" "$bin/$program" >"$work/game.log" 2>&1 &
+    SHOOTER_PROBE_T0=$(date +%s%N) LD_PRELOAD="$preload" "$bin/$program" >"$work/game.log" 2>&1 &
     game=$!
     for _ in $(seq 200); do grep -q "first present" "$work/game.log" && break; sleep 0.05; done
     line=$(grep -m1 "first present" "$work/game.log") || { echo "run $i: no present"; cat "$work/game.log"; }
