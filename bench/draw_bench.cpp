@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -21,6 +20,7 @@
 #include "engine/system.h"
 #include "platform/gdi.h"
 #include "platform/window.h"
+#include "bench/times_reporter.h"
 
 namespace {
 
@@ -120,32 +120,22 @@ BENCHMARK(BM_SdlBlitSurface)->DenseRange(0, 6);
 BENCHMARK(BM_ClippedAway7000);
 BENCHMARK(BM_Present);
 
-// The console report, then the ratio of each size's PutObject time to SDL's.
-class RatioReporter : public benchmark::ConsoleReporter {
+// The console report, then the ratio of each size's PutObject time to SDL's (medians when repeated).
+class RatioReporter : public TimesReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        // Single runs by name; with repetitions, their medians.
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
-            times_[run.run_name.str()] = run.GetAdjustedRealTime();
-        }
-    }
+    RatioReporter() : TimesReporter("median") {}
     void Finalize() override {
         ConsoleReporter::Finalize();
         std::printf("\nPutObject time / SDL_BlitSurface time (colour key, RLE), same sprite, same surface:\n");
         for (size_t i = 0; i < gSprites.size(); ++i) {
             // Appended, not "/" + string: GCC 12 warns falsely (-Wrestrict) on that form at -O2.
             const std::string suffix = std::string("/").append(std::to_string(i));
-            auto ours = times_.find("BM_PutObject" + suffix), sdl = times_.find("BM_SdlBlitSurface" + suffix);
-            if (ours == times_.end() || sdl == times_.end() || sdl->second <= 0) continue;
-            std::printf("  %3dx%-3d  %8.1f ns / %8.1f ns = %.2f\n", gSprites[i].width, gSprites[i].height, ours->second,
-                        sdl->second, ours->second / sdl->second);
+            const double ours = Time("BM_PutObject" + suffix), sdl = Time("BM_SdlBlitSurface" + suffix);
+            if (ours <= 0 || sdl <= 0) continue;
+            std::printf("  %3dx%-3d  %8.1f ns / %8.1f ns = %.2f\n", gSprites[i].width, gSprites[i].height, ours, sdl,
+                        ours / sdl);
         }
     }
-
-private:
-    std::map<std::string, double> times_;
 };
 
 }  // namespace

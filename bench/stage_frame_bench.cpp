@@ -27,7 +27,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <new>
 #include <numbers>
 #include <string>
@@ -45,6 +44,7 @@
 #include "platform/headless/control.h"
 #include "platform/headless/draw_control.h"
 #include "pools/kinds.h"
+#include "bench/times_reporter.h"
 
 // Every allocation through operator new, counted: the frames must make none.
 namespace {
@@ -319,35 +319,23 @@ void RegisterAll() {
     benchmark::RegisterBenchmark("FloorHeadless", BM_FloorHeadless)->Unit(benchmark::kMicrosecond);
 }
 
-// The console report, then each stage's busiest frame over the floor (means when repeated).
-class RatioReporter : public benchmark::ConsoleReporter {
+// The console report, then each stage's busiest frame over the floors (means when repeated).
+class RatioReporter : public TimesReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "mean") continue;
-            std::string name = run.run_name.str();
-            if (const size_t at = name.find("/manual_time"); at != std::string::npos) name.erase(at);
-            times_[name] = run.GetAdjustedRealTime();
-        }
-    }
+    RatioReporter() : TimesReporter("mean") {}
     void Finalize() override {
         ConsoleReporter::Finalize();
         for (const char* floorName : {"Floor", "FloorHeadless"}) {
-            auto floor = times_.find(floorName);
-            if (floor == times_.end() || floor->second <= 0) continue;
-            std::printf("\nBusiest frame / %s (%.1f us):\n", floorName, floor->second);
+            const double floor = Time(floorName);
+            if (floor <= 0) continue;
+            std::printf("\nBusiest frame / %s (%.1f us):\n", floorName, floor);
             for (const Stage& st : kStages) {
-                auto busiest = times_.find(std::string("StageFrame/") + st.name + "/busiest");
-                if (busiest == times_.end()) continue;
-                std::printf("  %s  %8.1f us / %6.1f us = %.2f\n", st.name, busiest->second, floor->second,
-                            busiest->second / floor->second);
+                const double busiest = Time(std::string("StageFrame/") + st.name + "/busiest");
+                if (busiest <= 0) continue;
+                std::printf("  %s  %8.1f us / %6.1f us = %.2f\n", st.name, busiest, floor, busiest / floor);
             }
         }
     }
-
-private:
-    std::map<std::string, double> times_;
 };
 
 }  // namespace
