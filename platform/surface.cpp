@@ -155,26 +155,30 @@ void Surface::FindOpaqueRunsOf() {
 // Copies the w x h block of src at (sx, sy) to (x, y), run by run, leaving the key's pixels out.
 template <typename Pixel>
 void Surface::CopyOpaqueRuns(int x, int y, const Surface& src, int sx, int sy, int w, int h) {
+    // Everything the rows need is read once: the copies write through byte pointers, which
+    // would otherwise make the compiler read the surfaces' fields again after each run.
     const int right = sx + w;
     const bool whole = sx == 0 && right == src.width_;
-    for (int row = 0; row < h; ++row) {
-        const OpaqueRun* run = src.runs_.data() + src.rowRuns_[sy + row];
-        const OpaqueRun* end = src.runs_.data() + src.rowRuns_[sy + row + 1];
-        const Pixel* s = reinterpret_cast<const Pixel*>(src.pixels_ + static_cast<ptrdiff_t>(sy + row) * src.pitch_);
-        Pixel* d = reinterpret_cast<Pixel*>(pixels_ + static_cast<ptrdiff_t>(y + row) * pitch_) + (x - sx);
+    const OpaqueRun* const runs = src.runs_.data();
+    const uint32_t* rowRuns = src.rowRuns_.data() + sy;
+    const ptrdiff_t srcPitch = src.pitch_, dstPitch = pitch_;
+    const uint8_t* s = src.pixels_ + sy * srcPitch;
+    uint8_t* d = pixels_ + y * dstPitch + static_cast<ptrdiff_t>(x - sx) * static_cast<ptrdiff_t>(sizeof(Pixel));
+    for (int row = 0; row < h; ++row, s += srcPitch, d += dstPitch) {
+        const OpaqueRun* run = runs + rowRuns[row];
+        const OpaqueRun* const end = runs + rowRuns[row + 1];
         if (whole) {
             // Whole rows: every run as it is.
-            for (; run != end; ++run)
-                CopyRun(reinterpret_cast<uint8_t*>(d + run->start), reinterpret_cast<const uint8_t*>(s + run->start),
-                        static_cast<size_t>(run->length) * sizeof(Pixel));
+            for (; run != end; ++run) {
+                const size_t at = run->start * sizeof(Pixel);
+                CopyRun(d + at, s + at, run->length * sizeof(Pixel));
+            }
             continue;
         }
         for (; run != end && run->start < right; ++run) {
             const int from = run->start > sx ? run->start : sx;
             const int to = run->start + run->length < right ? run->start + run->length : right;
-            if (from < to)
-                CopyRun(reinterpret_cast<uint8_t*>(d + from), reinterpret_cast<const uint8_t*>(s + from),
-                        static_cast<size_t>(to - from) * sizeof(Pixel));
+            if (from < to) CopyRun(d + from * sizeof(Pixel), s + from * sizeof(Pixel), (to - from) * sizeof(Pixel));
         }
     }
 }
