@@ -163,22 +163,25 @@ void Surface::CopyOpaqueRuns(int x, int y, const Surface& src, int sx, int sy, i
     const uint32_t* rowRuns = src.rowRuns_.data() + sy;
     const ptrdiff_t srcPitch = src.pitch_, dstPitch = pitch_;
     const uint8_t* s = src.pixels_ + sy * srcPitch;
-    uint8_t* d = pixels_ + y * dstPitch + static_cast<ptrdiff_t>(x - sx) * static_cast<ptrdiff_t>(sizeof(Pixel));
+    uint8_t* d = pixels_ + y * dstPitch;
+    // Target offset of a source column's pixel within the row.
+    const ptrdiff_t shift = static_cast<ptrdiff_t>(x - sx) * static_cast<ptrdiff_t>(sizeof(Pixel));
     for (int row = 0; row < h; ++row, s += srcPitch, d += dstPitch) {
         const OpaqueRun* run = runs + rowRuns[row];
         const OpaqueRun* const end = runs + rowRuns[row + 1];
         if (whole) {
             // Whole rows: every run as it is.
             for (; run != end; ++run) {
-                const size_t at = run->start * sizeof(Pixel);
-                CopyRun(d + at, s + at, run->length * sizeof(Pixel));
+                const ptrdiff_t at = run->start * static_cast<ptrdiff_t>(sizeof(Pixel));
+                CopyRun(d + (shift + at), s + at, run->length * sizeof(Pixel));
             }
             continue;
         }
         for (; run != end && run->start < right; ++run) {
             const int from = run->start > sx ? run->start : sx;
             const int to = run->start + run->length < right ? run->start + run->length : right;
-            if (from < to) CopyRun(d + from * sizeof(Pixel), s + from * sizeof(Pixel), (to - from) * sizeof(Pixel));
+            const ptrdiff_t at = from * static_cast<ptrdiff_t>(sizeof(Pixel));
+            if (from < to) CopyRun(d + (shift + at), s + at, (to - from) * sizeof(Pixel));
         }
     }
 }
