@@ -92,27 +92,61 @@ uint32_t Place(int value8, uint32_t mask) {
     return (v << shift) & mask;
 }
 
-// The pixel of every 8-bit level of each channel in one format: a bitmap's 0x00RRGGBB pixel
-// becomes red[RR] | green[GG] | blue[BB], the same value as ColorToPixel gives, with the
-// channels' shifts worked out once per picture instead of once per pixel.
-struct ChannelTables {
-    uint32_t red[256], green[256], blue[256];
-    explicit ChannelTables(const PixelFormat& f) {
-        for (int level = 0; level < 256; ++level) {
-            red[level] = Place(level, f.redMask);
-            green[level] = Place(level, f.greenMask);
-            blue[level] = Place(level, f.blueMask);
+// A bitmap's 0x00RRGGBB pixel in one format, the same value as ColorToPixel gives, with the
+// channels' shifts worked out once per picture instead of once per pixel. A channel of at
+// most 8 bits in one block of bits is the top bits of its byte moved into place: two shifts
+// and the mask, the same for every pixel (so a row converts in vector steps). Other formats
+// look each channel's level up in a table.
+class PixelMaker {
+public:
+    explicit PixelMaker(const PixelFormat& f) {
+        const uint32_t masks[3] = {f.redMask, f.greenMask, f.blueMask};
+        for (int c = 0; c < 3; ++c) {
+            const uint32_t mask = masks[c];
+            const int from = 16 - 8 * c;   // where the channel's byte sits in 0x00RRGGBB
+            int shift = 0, bits = 0;
+            while (mask && !((mask >> shift) & 1)) ++shift;
+            while (mask && ((mask >> (shift + bits)) & 1)) ++bits;
+            shifted_ = shifted_ && mask && bits <= 8 && (mask >> shift) == (1u << bits) - 1;
+            const int move = from + 8 - bits - shift;   // bits to move right (left when negative)
+            right_[c] = move > 0 ? move : 0;
+            left_[c] = move < 0 ? -move : 0;
+            mask_[c] = mask;
+            for (int level = 0; level < 256; ++level) table_[c][level] = Place(level, mask);
         }
     }
-    uint32_t operator()(uint32_t rgb) const { return red[(rgb >> 16) & 0xFF] | green[(rgb >> 8) & 0xFF] | blue[rgb & 0xFF]; }
+    bool Shifted() const { return shifted_; }
+    uint32_t ByShifts(uint32_t rgb) const {
+        return (((rgb >> right_[0]) << left_[0]) & mask_[0]) | (((rgb >> right_[1]) << left_[1]) & mask_[1]) |
+               (((rgb >> right_[2]) << left_[2]) & mask_[2]);
+    }
+    uint32_t ByTables(uint32_t rgb) const {
+        return table_[0][(rgb >> 16) & 0xFF] | table_[1][(rgb >> 8) & 0xFF] | table_[2][rgb & 0xFF];
+    }
+
+private:
+    bool shifted_ = true;
+    int right_[3] = {}, left_[3] = {};
+    uint32_t mask_[3] = {};
+    uint32_t table_[3][256];
 };
+
+// Converts count bitmap pixels into a row of Pixel.
+template <typename Pixel>
+void ConvertRun(Pixel* to, const uint32_t* from, int count, const PixelMaker& pixelOf) {
+    if (pixelOf.Shifted()) {
+        for (int i = 0; i < count; ++i) to[i] = static_cast<Pixel>(pixelOf.ByShifts(from[i]));
+    } else {
+        for (int i = 0; i < count; ++i) to[i] = static_cast<Pixel>(pixelOf.ByTables(from[i]));
+    }
+}
 
 // StretchBlt from a bitmap into a surface of Pixel, row by row: each target row takes its source
 // row once; an unscaled copy walks both rows side by side.
 template <typename Pixel>
 void ConvertBitmapRows(Surface& s, int x, int y, int width, int height, const Bitmap& b, int srcX, int srcY,
                        int srcWidth, int srcHeight) {
-    const ChannelTables pixelOf(s.Format());
+    const PixelMaker pixelOf(s.Format());
     const bool unscaled = width == srcWidth;
     // Target columns on the surface and, unscaled, over the bitmap's own columns.
     int first = std::max(0, -x), last = std::min(width, s.Width() - x);
@@ -129,13 +163,13 @@ void ConvertBitmapRows(Surface& s, int x, int y, int width, int height, const Bi
         const uint32_t* from = b.pixels.data() + static_cast<size_t>(sy) * b.width;
         Pixel* to = reinterpret_cast<Pixel*>(s.Row(ty));
         if (unscaled) {
-            for (int dx = first; dx < last; ++dx) to[x + dx] = static_cast<Pixel>(pixelOf(from[srcX + dx]));
+            ConvertRun(to + (x + first), from + (srcX + first), last - first, pixelOf);
             continue;
         }
         for (int dx = first; dx < last; ++dx) {
             const int sx = srcX + static_cast<int>(static_cast<int64_t>(dx) * srcWidth / width);
             if (sx < 0 || sx >= b.width) continue;
-            to[x + dx] = static_cast<Pixel>(pixelOf(from[sx]));
+            to[x + dx] = static_cast<Pixel>(pixelOf.ByTables(from[sx]));
         }
     }
 }
