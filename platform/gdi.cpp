@@ -211,11 +211,9 @@ Bitmap* LoadBitmapFromMemory(const void* data, size_t size) {
     SDL_LockSurface(rgb);
     for (int y = 0; y < rgb->h; ++y) {
         const auto* row = reinterpret_cast<const uint8_t*>(rgb->pixels) + static_cast<ptrdiff_t>(y) * rgb->pitch;
-        for (int x = 0; x < rgb->w; ++x) {
-            uint32_t v;
-            std::memcpy(&v, row + x * 4, sizeof v);
-            bitmap->pixels[static_cast<size_t>(y) * rgb->w + x] = v & 0x00FFFFFFu;
-        }
+        uint32_t* to = bitmap->pixels.data() + static_cast<size_t>(y) * rgb->w;
+        std::memcpy(to, row, static_cast<size_t>(rgb->w) * 4);
+        for (int x = 0; x < rgb->w; ++x) to[x] &= 0x00FFFFFFu;
     }
     SDL_UnlockSurface(rgb);
     SDL_FreeSurface(rgb);
