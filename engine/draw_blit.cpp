@@ -59,7 +59,8 @@ int engDraw::PutObjectAdditive(int x, int y, int object, int srcLeft, int srcTop
     if (!source || !gBackSurface) return 0;  // nothing to lock
 
     plat::SurfaceDesc src, dst;
-    if (source->Lock(nullptr, &src, plat::ddlock::Wait) != plat::dd::Ok) return 0;
+    // The picture is only read: its opaque runs for the keyed blits stay valid.
+    if (source->Lock(nullptr, &src, plat::ddlock::Wait | plat::ddlock::ReadOnly) != plat::dd::Ok) return 0;
     if (gBackSurface->Lock(nullptr, &dst, plat::ddlock::Wait) != plat::dd::Ok) {
         source->Unlock(nullptr);
         return 0;
