@@ -8,6 +8,7 @@
 #include "platform/headless/audio_control.h"
 #include "platform/headless/control.h"
 #include "platform/mci.h"
+#include "platform/soundfont.h"
 #include "tests/engine/sound_fixture.h"
 
 namespace hl = plat::headless;
@@ -135,7 +136,11 @@ class SequencerRefusal : public Sequencer, public ::testing::WithParamInterface<
 TEST_P(SequencerRefusal, FailsWithItsError) {
     const RefusalCase& c = GetParam();
     const std::string what = c.what;
-    if (what == "NoSoundfont") hl::SetSoundFont(folder.Full("NONE.SF2"));
+    if (what == "NoSoundfont") {
+        // A soundfont named by the player's environment would be found first.
+        unsetenv(plat::soundfont::kVariable);
+        hl::SetSoundFont(folder.Full("NONE.SF2"));
+    }
     if (what == "NoAudioDevice") hl::SetAudioDevice(false);
     if (what == "FailedOnRequest") hl::FailCall("mciSendString");
     if (what == "NotAMidiFile") folder.Write("TUNE.MID", ConstantWave(100, 5));
