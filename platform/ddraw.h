@@ -184,6 +184,10 @@ private:
     bool spansValid_ = false;
     std::vector<OpaqueRun> runs_;
     std::vector<uint32_t> rowRuns_;  // runs of row y: runs_[rowRuns_[y]] up to runs_[rowRuns_[y + 1]]
+    // The runs' pixels one after another, row after row, read in order by a blit of whole rows;
+    // row y's start at opaque_[rowOpaque_[y]].
+    std::vector<uint8_t> opaque_;
+    std::vector<uint32_t> rowOpaque_;
 };
 
 class Clipper {

@@ -46,28 +46,72 @@ void FillRows(Surface& s, const Rect& r, uint32_t value) {
 
 // Copies n bytes (n >= 2) between blocks that do not overlap. A sprite's opaque runs are mostly
 // a few pixels long: those are copied inline, as two fixed-size copies that may overlap each
-// other, and only long runs call the library's copy.
-struct Bytes16 {
-    unsigned char b[16];
-};
-struct Bytes32 {
-    unsigned char b[32];
-};
-template <typename Chunk>
-inline void CopyTwoChunks(uint8_t* d, const uint8_t* s, size_t n) {
-    Chunk head, tail;
+// other, both read into registers before either is written; only long runs call the library's copy.
+template <typename Word>
+inline void CopyTwoWords(uint8_t* d, const uint8_t* s, size_t n) {
+    Word head, tail;
     std::memcpy(&head, s, sizeof head);
     std::memcpy(&tail, s + n - sizeof tail, sizeof tail);
     std::memcpy(d, &head, sizeof head);
     std::memcpy(d + n - sizeof tail, &tail, sizeof tail);
 }
+// The same with chunks of Count 16-byte vectors, kept in registers.
+typedef unsigned char Vec16 __attribute__((vector_size(16)));
+template <int Count>
+inline void CopyTwoVectorChunks(uint8_t* d, const uint8_t* s, size_t n) {
+    constexpr size_t kChunk = 16 * Count;
+    Vec16 head[Count], tail[Count];
+    for (int i = 0; i < Count; ++i) {
+        std::memcpy(&head[i], s + 16 * i, 16);
+        std::memcpy(&tail[i], s + n - kChunk + 16 * i, 16);
+    }
+    for (int i = 0; i < Count; ++i) {
+        std::memcpy(d + 16 * i, &head[i], 16);
+        std::memcpy(d + n - kChunk + 16 * i, &tail[i], 16);
+    }
+}
 inline void CopyRun(uint8_t* d, const uint8_t* s, size_t n) {
-    if (n <= 4) CopyTwoChunks<uint16_t>(d, s, n);
-    else if (n <= 8) CopyTwoChunks<uint32_t>(d, s, n);
-    else if (n <= 16) CopyTwoChunks<uint64_t>(d, s, n);
-    else if (n <= 32) CopyTwoChunks<Bytes16>(d, s, n);
-    else if (n <= 64) CopyTwoChunks<Bytes32>(d, s, n);
+    if (n <= 4) CopyTwoWords<uint16_t>(d, s, n);
+    else if (n <= 8) CopyTwoWords<uint32_t>(d, s, n);
+    else if (n <= 16) CopyTwoWords<uint64_t>(d, s, n);
+    else if (n <= 32) CopyTwoVectorChunks<1>(d, s, n);
+    else if (n <= 64) CopyTwoVectorChunks<2>(d, s, n);
     else std::memcpy(d, s, n);
+}
+
+// The keyed copy's row loops, on plain pointers only: the copies write through byte pointers,
+// which would otherwise make the compiler read the surfaces' fields again after each run.
+// src and dst point at the first row's column 0; shift is the target offset of a source
+// column's byte within the row; runs[rowRuns[r]] up to runs[rowRuns[r + 1]] are row r's runs.
+// Whole rows read their pixels from the packed opaque pixels, in order, from src.
+template <typename Pixel, typename Run>
+void CopyWholeRows(uint8_t* dst, ptrdiff_t dstPitch, const uint8_t* src, const Run* runs, const uint32_t* rowRuns,
+                   int h, ptrdiff_t shift) {
+    const Run* run = runs + rowRuns[0];
+    for (int row = 0; row < h; ++row, dst += dstPitch) {
+        const Run* const end = runs + rowRuns[row + 1];
+        for (; run != end; ++run) {
+            const ptrdiff_t at = run->start * static_cast<ptrdiff_t>(sizeof(Pixel));
+            const size_t n = run->length * sizeof(Pixel);
+            CopyRun(dst + (shift + at), src, n);
+            src += n;
+        }
+    }
+}
+
+// As CopyWholeRows, for the columns left to right - 1 only (the runs of a row are in order).
+template <typename Pixel, typename Run>
+void CopyRowsBetween(uint8_t* dst, ptrdiff_t dstPitch, const uint8_t* src, ptrdiff_t srcPitch, const Run* runs,
+                     const uint32_t* rowRuns, int h, ptrdiff_t shift, int left, int right) {
+    for (int row = 0; row < h; ++row, src += srcPitch, dst += dstPitch) {
+        const Run* const end = runs + rowRuns[row + 1];
+        for (const Run* run = runs + rowRuns[row]; run != end && run->start < right; ++run) {
+            const int from = run->start > left ? run->start : left;
+            const int to = run->start + run->length < right ? run->start + run->length : right;
+            const ptrdiff_t at = from * static_cast<ptrdiff_t>(sizeof(Pixel));
+            if (from < to) CopyRun(dst + (shift + at), src + at, (to - from) * sizeof(Pixel));
+        }
+    }
 }
 
 // Nearest-neighbour copy from one rectangle onto another of any size.
@@ -126,12 +170,18 @@ void Surface::SetPixelAt(int x, int y, uint32_t value) {
 void Surface::FindOpaqueRuns() {
     // Found again (the pixels changed): room for the most runs the surface can hold, taken
     // once, so that no later find allocates.
-    if (!rowRuns_.empty()) runs_.reserve(static_cast<size_t>((width_ + 1) / 2) * height_);
+    if (!rowRuns_.empty()) {
+        runs_.reserve(static_cast<size_t>((width_ + 1) / 2) * height_);
+        opaque_.reserve(static_cast<size_t>(width_) * height_ * BytesPerPixel());
+    }
     rowRuns_.assign(static_cast<size_t>(height_) + 1, 0);
+    rowOpaque_.assign(static_cast<size_t>(height_) + 1, 0);
     runs_.clear();
+    opaque_.clear();
     if (format_.bitCount == 16) FindOpaqueRunsOf<uint16_t>();
     else FindOpaqueRunsOf<uint32_t>();
     rowRuns_[height_] = static_cast<uint32_t>(runs_.size());
+    rowOpaque_[height_] = static_cast<uint32_t>(opaque_.size());
     spansValid_ = true;
 }
 
@@ -141,13 +191,18 @@ void Surface::FindOpaqueRunsOf() {
     const auto opaque = [&](Pixel p) { return static_cast<uint32_t>(p - key_.low) > span; };
     for (int y = 0; y < height_; ++y) {
         rowRuns_[y] = static_cast<uint32_t>(runs_.size());
-        const Pixel* row = reinterpret_cast<const Pixel*>(pixels_ + static_cast<ptrdiff_t>(y) * pitch_);
+        rowOpaque_[y] = static_cast<uint32_t>(opaque_.size());
+        const uint8_t* bytes = pixels_ + static_cast<ptrdiff_t>(y) * pitch_;
+        const Pixel* row = reinterpret_cast<const Pixel*>(bytes);
         int x = 0;
         while (x < width_) {
             while (x < width_ && !opaque(row[x])) ++x;
             const int start = x;
             while (x < width_ && opaque(row[x])) ++x;
-            if (x > start) runs_.push_back({static_cast<uint16_t>(start), static_cast<uint16_t>(x - start)});
+            if (x > start) {
+                runs_.push_back({static_cast<uint16_t>(start), static_cast<uint16_t>(x - start)});
+                opaque_.insert(opaque_.end(), bytes + start * sizeof(Pixel), bytes + x * sizeof(Pixel));
+            }
         }
     }
 }
@@ -155,35 +210,18 @@ void Surface::FindOpaqueRunsOf() {
 // Copies the w x h block of src at (sx, sy) to (x, y), run by run, leaving the key's pixels out.
 template <typename Pixel>
 void Surface::CopyOpaqueRuns(int x, int y, const Surface& src, int sx, int sy, int w, int h) {
-    // Everything the rows need is read once: the copies write through byte pointers, which
-    // would otherwise make the compiler read the surfaces' fields again after each run.
-    const int right = sx + w;
-    const bool whole = sx == 0 && right == src.width_;
-    const OpaqueRun* const runs = src.runs_.data();
-    const uint32_t* rowRuns = src.rowRuns_.data() + sy;
     const ptrdiff_t srcPitch = src.pitch_, dstPitch = pitch_;
     const uint8_t* s = src.pixels_ + sy * srcPitch;
-    uint8_t* d = pixels_ + y * dstPitch;
-    // Target offset of a source column's pixel within the row.
+    // The target row, moved so that a source column's offset lands on its target pixel; the
+    // offset is added to each run's own offset, so no pointer is formed outside the row.
     const ptrdiff_t shift = static_cast<ptrdiff_t>(x - sx) * static_cast<ptrdiff_t>(sizeof(Pixel));
-    for (int row = 0; row < h; ++row, s += srcPitch, d += dstPitch) {
-        const OpaqueRun* run = runs + rowRuns[row];
-        const OpaqueRun* const end = runs + rowRuns[row + 1];
-        if (whole) {
-            // Whole rows: every run as it is.
-            for (; run != end; ++run) {
-                const ptrdiff_t at = run->start * static_cast<ptrdiff_t>(sizeof(Pixel));
-                CopyRun(d + (shift + at), s + at, run->length * sizeof(Pixel));
-            }
-            continue;
-        }
-        for (; run != end && run->start < right; ++run) {
-            const int from = run->start > sx ? run->start : sx;
-            const int to = run->start + run->length < right ? run->start + run->length : right;
-            const ptrdiff_t at = from * static_cast<ptrdiff_t>(sizeof(Pixel));
-            if (from < to) CopyRun(d + (shift + at), s + at, (to - from) * sizeof(Pixel));
-        }
-    }
+    uint8_t* d = pixels_ + y * dstPitch;
+    const OpaqueRun* const runs = src.runs_.data();
+    const uint32_t* const rowRuns = src.rowRuns_.data() + sy;
+    if (sx == 0 && w == src.width_)
+        CopyWholeRows<Pixel>(d, dstPitch, src.opaque_.data() + src.rowOpaque_[sy], runs, rowRuns, h, shift);
+    else
+        CopyRowsBetween<Pixel>(d, dstPitch, s, srcPitch, runs, rowRuns, h, shift, sx, sx + w);
 }
 
 // A keyed blit of a surface onto itself: the source block is read before anything is written.

@@ -165,6 +165,7 @@ TEST(SurfaceRows, KeyedBlitCopiesEveryOpaqueRunAndNothingElse) {
         {23, 5, {0, 0, kKeyWidth, kKeyHeight}},   // the whole picture ending at the target's right edge
         {7, 3, {1, 0, 39, kKeyHeight}},           // cut through the end runs
         {2, 9, {3, 1, 36, 6}},                    // cut through single-pixel runs and long runs
+        {4, 2, {0, 2, kKeyWidth, 7}},             // whole rows from the third row on
         {11, 0, {5, 4, 6, 5}},                    // one pixel
     };
     const struct {
@@ -230,6 +231,13 @@ TEST(SurfaceRows, KeyedBlitFollowsPixelsChangedThroughALockOrADeviceContext) {
         plat::SetPixel(dc, 1, 0, plat::Rgb(0, 0, 0));
         plat::SetPixel(dc, 5, 0, plat::Rgb(200, 100, 50));
         picture->ReleaseDC(dc);
+        EXPECT_EQ(blitMatches(), "");
+
+        // Written by a blit onto it: the runs are found again at the next keyed blit from it.
+        plat::Surface* patch = device.Make(6, 3);
+        ASSERT_TRUE(patch);
+        Paint(*patch, 9);
+        ASSERT_EQ(picture->BltFast(10, 1, patch, nullptr, 0), plat::dd::Ok);
         EXPECT_EQ(blitMatches(), "");
 
         // Read through a lock: the runs stay as they are, and still match.
