@@ -178,7 +178,6 @@ private:
     ColorKey key_;
     bool lost_ = false;
     bool locked_ = false;
-    bool lockWrites_ = false;  // the lock out may write the pixels
     bool dcOut_ = false;
     Clipper* clipper_ = nullptr;
     bool spansValid_ = false;

@@ -296,8 +296,7 @@ HResult Surface::Lock(const Rect* rect, SurfaceDesc* out, unsigned flags) {
     const Rect r = rect ? *rect : Whole(*this);
     if (!Inside(r, width_, height_)) return dd::InvalidRect;
     locked_ = true;
-    lockWrites_ = !(flags & ddlock::ReadOnly);
-    if (lockWrites_) spansValid_ = false;
+    if (!(flags & ddlock::ReadOnly)) spansValid_ = false;   // the pixels may be written
     out->width = width_;
     out->height = height_;
     out->caps = caps_;
