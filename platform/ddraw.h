@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/keyed_copy.h"
 #include "platform/types.h"
 #include "platform/window.h"
 
@@ -154,17 +155,14 @@ private:
     // They are found when the key is set, when a lock or device context that may have written
     // the pixels is given back, and on a restore, so a picture's runs are ready before play;
     // any other write (a blit onto a keyed surface) leaves them to the next keyed blit from it.
-    struct OpaqueRun {
-        uint16_t start;
-        uint16_t length;
-    };
+    using OpaqueRun = keyed::Run;
     void FindOpaqueRuns();
     template <typename Pixel>
     void FindOpaqueRunsOf();
+    void FindFirstRunOfEachBlock();
     void RefreshOpaqueRuns() {
         if (hasKey_ && !spansValid_) FindOpaqueRuns();
     }
-    template <typename Pixel>
     void CopyOpaqueRuns(int x, int y, const Surface& src, int sx, int sy, int w, int h);
     void CopyKeyedWithinSurface(int x, int y, const Rect& srcRect, int w, int h);
 
@@ -187,6 +185,8 @@ private:
     // row y's start at opaque_[rowOpaque_[y]].
     std::vector<uint8_t> opaque_;
     std::vector<uint32_t> rowOpaque_;
+    // Where a blit of some columns starts in each row (keyed::Job::firstRun).
+    std::vector<uint16_t> firstRun_;
 };
 
 class Clipper {

@@ -7,6 +7,7 @@
 
 #include "platform/draw_backend.h"
 #include "platform/gdi_internal.h"
+#include "platform/keyed_copy.h"
 
 namespace plat {
 namespace {
@@ -41,76 +42,6 @@ void FillRows(Surface& s, const Rect& r, uint32_t value) {
     for (int y = r.top; y < r.bottom; ++y) {
         Pixel* row = reinterpret_cast<Pixel*>(s.Row(y)) + r.left;
         std::fill(row, row + (r.right - r.left), pixel);
-    }
-}
-
-// Copies n bytes (n >= 2) between blocks that do not overlap. A sprite's opaque runs are mostly
-// a few pixels long: those are copied inline, as two fixed-size copies that may overlap each
-// other, both read into registers before either is written; only long runs call the library's copy.
-template <typename Word>
-inline void CopyTwoWords(uint8_t* d, const uint8_t* s, size_t n) {
-    Word head, tail;
-    std::memcpy(&head, s, sizeof head);
-    std::memcpy(&tail, s + n - sizeof tail, sizeof tail);
-    std::memcpy(d, &head, sizeof head);
-    std::memcpy(d + n - sizeof tail, &tail, sizeof tail);
-}
-// The same with chunks of Count 16-byte vectors, kept in registers.
-typedef unsigned char Vec16 __attribute__((vector_size(16)));
-template <int Count>
-inline void CopyTwoVectorChunks(uint8_t* d, const uint8_t* s, size_t n) {
-    constexpr size_t kChunk = 16 * Count;
-    Vec16 head[Count], tail[Count];
-    for (int i = 0; i < Count; ++i) {
-        std::memcpy(&head[i], s + 16 * i, 16);
-        std::memcpy(&tail[i], s + n - kChunk + 16 * i, 16);
-    }
-    for (int i = 0; i < Count; ++i) {
-        std::memcpy(d + 16 * i, &head[i], 16);
-        std::memcpy(d + n - kChunk + 16 * i, &tail[i], 16);
-    }
-}
-inline void CopyRun(uint8_t* d, const uint8_t* s, size_t n) {
-    if (n <= 4) CopyTwoWords<uint16_t>(d, s, n);
-    else if (n <= 8) CopyTwoWords<uint32_t>(d, s, n);
-    else if (n <= 16) CopyTwoWords<uint64_t>(d, s, n);
-    else if (n <= 32) CopyTwoVectorChunks<1>(d, s, n);
-    else if (n <= 64) CopyTwoVectorChunks<2>(d, s, n);
-    else std::memcpy(d, s, n);
-}
-
-// The keyed copy's row loops, on plain pointers only: the copies write through byte pointers,
-// which would otherwise make the compiler read the surfaces' fields again after each run.
-// src and dst point at the first row's column 0; shift is the target offset of a source
-// column's byte within the row; runs[rowRuns[r]] up to runs[rowRuns[r + 1]] are row r's runs.
-// Whole rows read their pixels from the packed opaque pixels, in order, from src.
-template <typename Pixel, typename Run>
-void CopyWholeRows(uint8_t* dst, ptrdiff_t dstPitch, const uint8_t* src, const Run* runs, const uint32_t* rowRuns,
-                   int h, ptrdiff_t shift) {
-    const Run* run = runs + rowRuns[0];
-    for (int row = 0; row < h; ++row, dst += dstPitch) {
-        const Run* const end = runs + rowRuns[row + 1];
-        for (; run != end; ++run) {
-            const ptrdiff_t at = run->start * static_cast<ptrdiff_t>(sizeof(Pixel));
-            const size_t n = run->length * sizeof(Pixel);
-            CopyRun(dst + (shift + at), src, n);
-            src += n;
-        }
-    }
-}
-
-// As CopyWholeRows, for the columns left to right - 1 only (the runs of a row are in order).
-template <typename Pixel, typename Run>
-void CopyRowsBetween(uint8_t* dst, ptrdiff_t dstPitch, const uint8_t* src, ptrdiff_t srcPitch, const Run* runs,
-                     const uint32_t* rowRuns, int h, ptrdiff_t shift, int left, int right) {
-    for (int row = 0; row < h; ++row, src += srcPitch, dst += dstPitch) {
-        const Run* const end = runs + rowRuns[row + 1];
-        for (const Run* run = runs + rowRuns[row]; run != end && run->start < right; ++run) {
-            const int from = run->start > left ? run->start : left;
-            const int to = run->start + run->length < right ? run->start + run->length : right;
-            const ptrdiff_t at = from * static_cast<ptrdiff_t>(sizeof(Pixel));
-            if (from < to) CopyRun(dst + (shift + at), src + at, (to - from) * sizeof(Pixel));
-        }
     }
 }
 
@@ -182,6 +113,7 @@ void Surface::FindOpaqueRuns() {
     else FindOpaqueRunsOf<uint32_t>();
     rowRuns_[height_] = static_cast<uint32_t>(runs_.size());
     rowOpaque_[height_] = static_cast<uint32_t>(opaque_.size());
+    FindFirstRunOfEachBlock();
     spansValid_ = true;
 }
 
@@ -207,21 +139,48 @@ void Surface::FindOpaqueRunsOf() {
     }
 }
 
+// For each row and block of columns, the row's first run that ends inside or after the block
+// (counted from the row's first run; a row has at most width / 2 + 1 runs, which 16 bits hold).
+void Surface::FindFirstRunOfEachBlock() {
+    const int blocks = keyed::BlocksPerRow(width_);
+    firstRun_.assign(static_cast<size_t>(blocks) * height_, 0);
+    for (int y = 0; y < height_; ++y) {
+        const uint32_t first = rowRuns_[y], end = rowRuns_[y + 1];
+        uint32_t i = first;
+        for (int b = 0; b < blocks; ++b) {
+            const int column = b * keyed::kColumnsPerBlock;
+            while (i < end && runs_[i].start + runs_[i].length <= column) ++i;
+            firstRun_[static_cast<size_t>(y) * blocks + b] = static_cast<uint16_t>(i - first);
+        }
+    }
+}
+
 // Copies the w x h block of src at (sx, sy) to (x, y), run by run, leaving the key's pixels out.
-template <typename Pixel>
 void Surface::CopyOpaqueRuns(int x, int y, const Surface& src, int sx, int sy, int w, int h) {
-    const ptrdiff_t srcPitch = src.pitch_, dstPitch = pitch_;
-    const uint8_t* s = src.pixels_ + sy * srcPitch;
-    // The target row, moved so that a source column's offset lands on its target pixel; the
-    // offset is added to each run's own offset, so no pointer is formed outside the row.
-    const ptrdiff_t shift = static_cast<ptrdiff_t>(x - sx) * static_cast<ptrdiff_t>(sizeof(Pixel));
-    uint8_t* d = pixels_ + y * dstPitch;
-    const OpaqueRun* const runs = src.runs_.data();
-    const uint32_t* const rowRuns = src.rowRuns_.data() + sy;
-    if (sx == 0 && w == src.width_)
-        CopyWholeRows<Pixel>(d, dstPitch, src.opaque_.data() + src.rowOpaque_[sy], runs, rowRuns, h, shift);
-    else
-        CopyRowsBetween<Pixel>(d, dstPitch, s, srcPitch, runs, rowRuns, h, shift, sx, sx + w);
+    const int pixelShift = BytesPerPixel() == 2 ? 1 : 2;
+    keyed::Job job{};
+    job.dst = pixels_ + static_cast<ptrdiff_t>(y) * pitch_;
+    job.dstPitch = pitch_;
+    // The target row, moved so that a source column's offset lands on its target pixel.
+    job.shift = static_cast<ptrdiff_t>(x - sx) * BytesPerPixel();
+    job.pixelShift = pixelShift;
+    job.h = h;
+    job.runs = src.runs_.data();
+    job.rowRuns = src.rowRuns_.data() + sy;
+    job.left = sx;
+    job.right = sx + w;
+    if (sx == 0) {
+        job.packed = src.opaque_.data() + src.rowOpaque_[sy];
+        job.rowPacked = src.rowOpaque_.data() + sy;
+        if (w == src.width_) keyed::CopyWholeRows(job);
+        else keyed::CopyFromLeftEdge(job);
+        return;
+    }
+    job.src = src.pixels_ + static_cast<ptrdiff_t>(sy) * src.pitch_;
+    job.srcPitch = src.pitch_;
+    job.blocksPerRow = keyed::BlocksPerRow(src.width_);
+    job.firstRun = src.firstRun_.data() + static_cast<size_t>(sy) * job.blocksPerRow;
+    keyed::CopyColumns(job);
 }
 
 // A keyed blit of a surface onto itself: the source block is read before anything is written.
@@ -280,8 +239,7 @@ HResult Surface::BltFast(int x, int y, Surface* src, const Rect* srcRect, unsign
     } else if ((flags & ddbltfast::SrcColorKey) && src->hasKey_) {
         if (!src->spansValid_) src->FindOpaqueRuns();
         spansValid_ = false;
-        if (format_.bitCount == 16) CopyOpaqueRuns<uint16_t>(x, y, *src, s.left, s.top, w, h);
-        else CopyOpaqueRuns<uint32_t>(x, y, *src, s.left, s.top, w, h);
+        CopyOpaqueRuns(x, y, *src, s.left, s.top, w, h);
     } else {
         CopyRows(*this, x, y, *src, s.left, s.top, w, h);
     }

@@ -1,6 +1,7 @@
 // The surfaces' whole-row paths (colour fill, keyed blit by opaque runs, headless
 // present, bitmap conversion) against plain pixel-by-pixel references kept here,
 // in each screen format: same inputs, every pixel compared.
+#include "platform/keyed_copy.h"
 #include "tests/engine/draw_fixture.h"
 
 using namespace drawtest;
@@ -364,5 +365,126 @@ TEST(SurfaceRows, BitmapConversionGivesEveryPixelItsColourThroughTheFormat) {
         }
         plat::DeleteDC(image);
         plat::DeleteObject(bitmap);
+    }
+}
+
+namespace {
+
+// Each copy of opaque runs this processor can run: the portable one always, the wide one
+// where the processor has it. The copy in use is put back at the end.
+class EachCopier {
+public:
+    EachCopier() : saved_(plat::keyed::Current()) {
+        copiers_.push_back(plat::keyed::Copier::Portable);
+        if (plat::keyed::WideAvailable()) copiers_.push_back(plat::keyed::Copier::Wide);
+    }
+    ~EachCopier() { plat::keyed::Use(saved_); }
+    const std::vector<plat::keyed::Copier>& All() const { return copiers_; }
+
+private:
+    plat::keyed::Copier saved_;
+    std::vector<plat::keyed::Copier> copiers_;
+};
+
+const char* Name(plat::keyed::Copier c) { return c == plat::keyed::Copier::Wide ? "wide copy" : "portable copy"; }
+
+// A keyed picture whose row y holds one opaque run of y + 1 pixels starting at column y % 7,
+// and then, after a gap of y % 3 + 1 key pixels, runs of 1, 2 and 3 pixels: every run length
+// from 1 to the height, so every size class of both copies, and its last byte.
+void PaintRunLengths(plat::Surface& s, const plat::ColorKey& key) {
+    for (int y = 0; y < s.Height(); ++y) {
+        const int start = y % 7, end = start + y + 1;
+        int x = 0;
+        for (; x < s.Width(); ++x) s.SetPixelAt(x, y, key.low);
+        for (x = start; x < end && x < s.Width(); ++x) s.SetPixelAt(x, y, Noise(s, x, y, 5) | 1);
+        for (int len = 1, at = end + y % 3 + 1; len <= 3 && at + len <= s.Width(); at += len + 1, ++len) {
+            for (int i = 0; i < len; ++i) s.SetPixelAt(at + i, y, Noise(s, at + i, y, 6) | 1);
+        }
+    }
+}
+
+// A strip of frames 20 wide, as the game's animations are stored: each frame a blob of noise
+// with a ragged edge, key pixels between them.
+void PaintFrames(plat::Surface& s, const plat::ColorKey& key) {
+    for (int y = 0; y < s.Height(); ++y) {
+        for (int x = 0; x < s.Width(); ++x) {
+            const int fx = x % 20, edge = 2 + static_cast<int>(Noise(s, x / 20, y, 9) % 5);
+            const bool opaque = fx >= edge && fx < 20 - edge / 2 && (Noise(s, x, y, 11) % 9 != 0);
+            s.SetPixelAt(x, y, opaque ? Noise(s, x, y, 12) | 1 : key.low);
+        }
+    }
+}
+
+// A picture painted by paint and given the key (null when the device fails).
+plat::Surface* MakeKeyed(Device& device, int width, int height, void (*paint)(plat::Surface&, const plat::ColorKey&),
+                         const plat::ColorKey& key) {
+    plat::Surface* s = device.Make(width, height);
+    if (!s) return nullptr;
+    paint(*s, key);
+    return s->SetColorKey(plat::ddckey::SrcBlt, &key) == plat::dd::Ok ? s : nullptr;
+}
+
+// Paints the target with noise, blits r of the picture to (x, y) with its key, and returns the
+// first pixel that differs from the pixel-by-pixel reference ("" when none does).
+std::string KeyedBlitDifference(plat::Surface& target, int x, int y, plat::Surface& picture, const plat::Rect& r,
+                                const plat::ColorKey& key) {
+    Paint(target, 4);
+    std::vector<uint32_t> want = Pixels(target);
+    ReferenceKeyedBlit(want, target.Width(), x, y, picture, r, key);
+    plat::Rect source = r;
+    const plat::HResult hr = target.BltFast(x, y, &picture, &source, plat::ddbltfast::SrcColorKey);
+    if (hr != plat::dd::Ok) return "BltFast failed";
+    return FirstDifference(target, Pixels(target), want);
+}
+
+}  // namespace
+
+TEST(SurfaceRows, KeyedBlitOfRunsOfEveryLengthMatchesWithEitherCopy) {
+    // Sources: whole rows (read from the packed pixels), rows cut on the right only (read from
+    // the packed pixels row by row), and rows cut on the left (read from the picture).
+    const plat::Rect sources[] = {{0, 0, 160, 150}, {0, 3, 97, 150}, {0, 0, 33, 40}, {1, 0, 160, 150},
+                                  {17, 20, 130, 149}, {31, 0, 32, 150}};
+    const plat::ColorKey key{0, 0};
+    EachCopier copiers;
+    for (const Format& f : kFormats) {
+        Device device(f.format);
+        plat::Surface* picture = MakeKeyed(device, 160, 150, PaintRunLengths, key);
+        plat::Surface* target = device.Make(200, 160);
+        ASSERT_TRUE(picture && target);
+        for (plat::keyed::Copier copier : copiers.All()) {
+            ASSERT_TRUE(plat::keyed::Use(copier));
+            for (const plat::Rect& r : sources) {
+                for (const int x : {0, 3, 200 - (r.right - r.left)}) {
+                    EXPECT_EQ(KeyedBlitDifference(*target, x, 5, *picture, r, key), "")
+                        << f.name << ", " << Name(copier) << ", source " << r.left << "," << r.top << "-" << r.right
+                        << "," << r.bottom << " to x " << x;
+                }
+            }
+        }
+    }
+}
+
+TEST(SurfaceRows, KeyedBlitOfOneFrameOfAStripStartsAtItsOwnRuns) {
+    // Every frame of a strip 24 frames wide, then cuts starting in every column of the first
+    // blocks and ending anywhere, so that blits start in each block and at its edges.
+    const plat::ColorKey key{0, 0};
+    EachCopier copiers;
+    for (const Format& f : kFormats) {
+        Device device(f.format);
+        plat::Surface* strip = MakeKeyed(device, 480, 20, PaintFrames, key);
+        plat::Surface* target = device.Make(60, 24);
+        ASSERT_TRUE(strip && target);
+        std::vector<plat::Rect> cuts;
+        for (int frame = 0; frame < 24; ++frame) cuts.push_back({frame * 20, 0, frame * 20 + 20, 20});
+        for (int left = 0; left < 50; ++left) cuts.push_back({left, left % 5, left + 1 + (left * 7) % 50, 20});
+        cuts.push_back({470, 0, 480, 20});
+        for (plat::keyed::Copier copier : copiers.All()) {
+            ASSERT_TRUE(plat::keyed::Use(copier));
+            for (const plat::Rect& r : cuts) {
+                EXPECT_EQ(KeyedBlitDifference(*target, 2, 1, *strip, r, key), "")
+                    << f.name << ", " << Name(copier) << ", columns " << r.left << " to " << r.right << " from row "
+                    << r.top;
+            }
+        }
     }
 }
