@@ -20,6 +20,7 @@
 #include "engine/system.h"
 #include "platform/gdi.h"
 #include "platform/window.h"
+#include "bench/keyed_copy_choice.h"
 #include "bench/times_reporter.h"
 
 namespace {
@@ -135,6 +136,7 @@ public:
             std::printf("  %3dx%-3d  %8.1f ns / %8.1f ns = %.2f\n", gSprites[i].width, gSprites[i].height, ours, sdl,
                         ours / sdl);
         }
+        PrintKeyedCopy();
     }
 };
 
@@ -150,6 +152,7 @@ void UpdateEndingScene() {}
 void HandleKeyDown(int) {}
 
 int main(int argc, char** argv) {
+    ChooseKeyedCopy(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (!SetUp()) {
         std::fprintf(stderr, "draw_bench: the screen could not be set up\n");

@@ -44,6 +44,7 @@
 #include "platform/headless/control.h"
 #include "platform/headless/draw_control.h"
 #include "pools/kinds.h"
+#include "bench/keyed_copy_choice.h"
 #include "bench/times_reporter.h"
 
 // Every allocation through operator new, counted: the frames must make none.
@@ -335,12 +336,14 @@ public:
                 std::printf("  %s  %8.1f us / %6.1f us = %.2f\n", st.name, busiest, floor, busiest / floor);
             }
         }
+        PrintKeyedCopy();
     }
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    ChooseKeyedCopy(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RegisterAll();
