@@ -320,10 +320,11 @@ void RegisterAll() {
     benchmark::RegisterBenchmark("FloorHeadless", BM_FloorHeadless)->Unit(benchmark::kMicrosecond);
 }
 
-// The console report, then each stage's busiest frame over the floors (means when repeated).
+// The console report, then each stage's busiest frame over the floors (medians when repeated:
+// one repetition slowed by another program on the machine moves the mean, hardly the median).
 class RatioReporter : public TimesReporter {
 public:
-    RatioReporter() : TimesReporter("mean") {}
+    RatioReporter() : TimesReporter("median") {}
     void Finalize() override {
         ConsoleReporter::Finalize();
         for (const char* floorName : {"Floor", "FloorHeadless"}) {

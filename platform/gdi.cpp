@@ -5,7 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <vector>
+#include <memory>
+#include <new>
 
 #include "platform/draw_backend.h"
 #include "platform/gdi_internal.h"
@@ -18,7 +19,7 @@ public:
     int width = 0;
     int height = 0;
     int bitsPixel = 0;
-    std::vector<uint32_t> pixels;  // 0x00RRGGBB, top row first
+    std::unique_ptr<uint32_t[]> pixels;  // width x height of 0x00RRGGBB, top row first
 };
 
 namespace {
@@ -160,7 +161,7 @@ void ConvertBitmapRows(Surface& s, int x, int y, int width, int height, const Bi
         if (ty < 0 || ty >= s.Height()) continue;
         const int sy = srcY + static_cast<int>(static_cast<int64_t>(dy) * srcHeight / height);
         if (sy < 0 || sy >= b.height) continue;
-        const uint32_t* from = b.pixels.data() + static_cast<size_t>(sy) * b.width;
+        const uint32_t* from = b.pixels.get() + static_cast<size_t>(sy) * b.width;
         Pixel* to = reinterpret_cast<Pixel*>(s.Row(ty));
         if (unscaled) {
             ConvertRun(to + (x + first), from + (srcX + first), last - first, pixelOf);
@@ -187,7 +188,7 @@ ColorRef PixelToColor(const PixelFormat& f, uint32_t pixel) {
 const uint32_t* BitmapPixels(const Bitmap* bitmap, int& width, int& height) {
     width = bitmap->width;
     height = bitmap->height;
-    return bitmap->pixels.data();
+    return bitmap->pixels.get();
 }
 
 // ---------------------------------------------------------------- bitmaps
@@ -199,25 +200,32 @@ Bitmap* LoadBitmapFromMemory(const void* data, size_t size) {
     if (!rw) return nullptr;
     SDL_Surface* loaded = SDL_LoadBMP_RW(rw, 1);
     if (!loaded) return nullptr;
-    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
-    const int bits = loaded->format->BitsPerPixel;
+    auto bitmap = std::make_unique<Bitmap>();
+    bitmap->width = loaded->w;
+    bitmap->height = loaded->h;
+    bitmap->bitsPixel = loaded->format->BitsPerPixel;
+    const size_t count = static_cast<size_t>(loaded->w) * loaded->h;
+    bitmap->pixels.reset(new (std::nothrow) uint32_t[count]);  // every pixel is written below
+    // Straight into the bitmap, as SDL's conversion of a surface would copy them; a file with
+    // a palette goes through a converted surface, which SDL's pixel conversion does not take.
+    const bool direct = bitmap->pixels && !SDL_ISPIXELFORMAT_INDEXED(loaded->format->format) &&
+                        SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format, loaded->pixels, loaded->pitch,
+                                          SDL_PIXELFORMAT_RGB888, bitmap->pixels.get(), loaded->w * 4) == 0;
+    SDL_Surface* rgb = direct || !bitmap->pixels ? nullptr : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
     SDL_FreeSurface(loaded);
-    if (!rgb) return nullptr;
-    auto* bitmap = new Bitmap;
-    bitmap->width = rgb->w;
-    bitmap->height = rgb->h;
-    bitmap->bitsPixel = bits;
-    bitmap->pixels.resize(static_cast<size_t>(rgb->w) * rgb->h);
-    SDL_LockSurface(rgb);
-    for (int y = 0; y < rgb->h; ++y) {
-        const auto* row = reinterpret_cast<const uint8_t*>(rgb->pixels) + static_cast<ptrdiff_t>(y) * rgb->pitch;
-        uint32_t* to = bitmap->pixels.data() + static_cast<size_t>(y) * rgb->w;
-        std::memcpy(to, row, static_cast<size_t>(rgb->w) * 4);
-        for (int x = 0; x < rgb->w; ++x) to[x] &= 0x00FFFFFFu;
+    if (!direct && !rgb) return nullptr;
+    if (rgb) {
+        SDL_LockSurface(rgb);
+        for (int y = 0; y < rgb->h; ++y) {
+            const auto* row = reinterpret_cast<const uint8_t*>(rgb->pixels) + static_cast<ptrdiff_t>(y) * rgb->pitch;
+            std::memcpy(bitmap->pixels.get() + static_cast<size_t>(y) * rgb->w, row, static_cast<size_t>(rgb->w) * 4);
+        }
+        SDL_UnlockSurface(rgb);
+        SDL_FreeSurface(rgb);
     }
-    SDL_UnlockSurface(rgb);
-    SDL_FreeSurface(rgb);
-    return bitmap;
+    uint32_t* const pixels = bitmap->pixels.get();
+    for (size_t i = 0; i < count; ++i) pixels[i] &= 0x00FFFFFFu;
+    return bitmap.release();
 }
 
 Bitmap* LoadImage(const void*, const char* name, ImageType, int, int, unsigned flags) {
@@ -229,16 +237,17 @@ Bitmap* LoadImage(const void*, const char* name, ImageType, int, int, unsigned f
     }
     std::FILE* file = std::fopen(name, "rb");
     if (!file) return nullptr;
-    std::vector<uint8_t> bytes;
+    std::unique_ptr<uint8_t[]> bytes;  // the whole file, read over it (not cleared first)
     long length = -1;
     if (std::fseek(file, 0, SEEK_END) == 0) length = std::ftell(file);
     if (length > 0 && length <= kMaxBitmapFileBytes && std::fseek(file, 0, SEEK_SET) == 0) {
-        bytes.resize(static_cast<size_t>(length));
-        if (std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size()) bytes.clear();
+        bytes.reset(new (std::nothrow) uint8_t[static_cast<size_t>(length)]);
+        if (bytes && std::fread(bytes.get(), 1, static_cast<size_t>(length), file) != static_cast<size_t>(length))
+            bytes.reset();
     }
     std::fclose(file);
-    if (bytes.empty()) return nullptr;
-    return LoadBitmapFromMemory(bytes.data(), bytes.size());
+    if (!bytes) return nullptr;
+    return LoadBitmapFromMemory(bytes.get(), static_cast<size_t>(length));
 }
 
 bool GetObject(Bitmap* bitmap, BitmapInfo* out) {

@@ -71,10 +71,12 @@ Surface::Surface(int width, int height, unsigned caps, const PixelFormat& format
     : width_(width), height_(height), caps_(caps), format_(format) {
     const int bytes = static_cast<int>(format.bitCount / 8);
     pitch_ = ((width * bytes + 15) & ~15) + kRowPadding;
-    pixels_ = new (std::nothrow) uint8_t[static_cast<size_t>(pitch_) * (height > 0 ? height : 1)]();
+    // Black to start with. calloc leaves memory fresh from the system as it comes (already
+    // zero) instead of clearing it again, which a start-up of a few hundred pictures feels.
+    pixels_ = static_cast<uint8_t*>(std::calloc(static_cast<size_t>(pitch_) * (height > 0 ? height : 1), 1));
 }
 
-Surface::~Surface() { delete[] pixels_; }
+Surface::~Surface() { std::free(pixels_); }
 
 uint32_t Surface::PixelAt(int x, int y) const {
     const uint8_t* p = Row(y) + x * BytesPerPixel();

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "platform/gdi_internal.h"
 #include "platform/headless/audio_control.h"
 #include "tests/engine/draw_fixture.h"
 
@@ -152,6 +153,55 @@ TEST(LoadObject, EveryBmpFormLoadsTheSamePicture) {
         for (int y = 0; y < 4; ++y) {
             for (int x = 0; x < 6; ++x) EXPECT_EQ(s->PixelAt(x, y), Pixel(quads(x, y))) << x << "," << y;
         }
+    }
+}
+
+// Every pixel value of the file's format, as SDL's own conversion of the loaded surface to
+// 32 bits gives it: the loader converts straight into the bitmap where it can, which must not
+// change a pixel. Noise over every channel, and the alpha of a 32-bit file left out.
+TEST(LoadObject, EveryBmpFormGivesTheColoursOfSdlsOwnConversion) {
+    for (Uint32 format : {SDL_PIXELFORMAT_BGR24, SDL_PIXELFORMAT_RGB555, SDL_PIXELFORMAT_RGB565,
+                          SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_INDEX8}) {
+        SCOPED_TRACE(SDL_GetPixelFormatName(format));
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 37, 23, SDL_BITSPERPIXEL(format), format);
+        ASSERT_NE(s, nullptr);
+        if (s->format->palette) {
+            SDL_Color palette[256];
+            for (int i = 0; i < 256; ++i)
+                palette[i] = SDL_Color{static_cast<Uint8>(i * 7), static_cast<Uint8>(i * 13), static_cast<Uint8>(i * 29), 255};
+            SDL_SetPaletteColors(s->format->palette, palette, 0, 256);
+        }
+        uint32_t seed = 12345;
+        for (int y = 0; y < s->h; ++y) {
+            auto* row = static_cast<uint8_t*>(s->pixels) + y * s->pitch;
+            for (int i = 0; i < s->w * s->format->BytesPerPixel; ++i) {
+                seed = seed * 1103515245u + 12345u;
+                row[i] = static_cast<uint8_t>(seed >> 16);
+            }
+        }
+        const std::string name = WriteSdlPicture("NOISE" + std::to_string(format % 1000) + ".BMP", s);
+        SDL_FreeSurface(s);
+        const std::string path = Pictures::Get().FullPath(name);
+        SDL_Surface* loaded = SDL_LoadBMP(path.c_str());
+        ASSERT_NE(loaded, nullptr);
+        SDL_Surface* want = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
+        SDL_FreeSurface(loaded);
+        ASSERT_NE(want, nullptr);
+        plat::Bitmap* bitmap =
+            plat::LoadImage(nullptr, path.c_str(), plat::ImageType::Bitmap, 0, 0, plat::lr::LoadFromFile);
+        ASSERT_NE(bitmap, nullptr);
+        int w = 0, h = 0;
+        const uint32_t* got = plat::BitmapPixels(bitmap, w, h);
+        ASSERT_EQ(w, want->w);
+        ASSERT_EQ(h, want->h);
+        int differing = 0;
+        for (int y = 0; y < h; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(want->pixels) + y * want->pitch);
+            for (int x = 0; x < w; ++x) differing += got[y * w + x] != (row[x] & 0x00FFFFFFu);
+        }
+        EXPECT_EQ(differing, 0);
+        plat::DeleteObject(bitmap);
+        SDL_FreeSurface(want);
     }
 }
 
