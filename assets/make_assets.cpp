@@ -105,7 +105,8 @@ void WriteContactSheet(const std::string& file, const std::vector<std::pair<cons
         cairo_restore(cr);
         cairo_surface_destroy(keyed);
         std::string label = pic->path;
-        label += " " + std::to_string(image.width) + "x" + std::to_string(image.height);
+        // Appended, not " " + string: GCC 12 warns falsely (-Wrestrict) on that form at -O3.
+        label.append(" ").append(std::to_string(image.width)).append("x").append(std::to_string(image.height));
         cairo_set_source_rgb(cr, 0.85, 0.88, 0.95);
         cairo_move_to(cr, p.x, p.y + image.height * p.scale + 13);
         cairo_show_text(cr, label.c_str());

@@ -74,18 +74,17 @@ void StoreAim(Shot& shot, const Aim& aim) {
     shot.angle = aim.angle;
 }
 
-template <typename Pool>
-void EmitFanShot(const FanGun& gun, Pool& pool, int i, int first) {
-    auto& shot = pool[i];
+// Record i of the gun's pool, in the group starting at record first.
+template <typename Shot>
+void EmitFanShot(const FanGun& gun, Shot& shot, int i, int first) {
     if (!Load(gun, shot)) return;
     const float step = static_cast<float>((i - first) * kFanStep);
     const float halfWidth = static_cast<float>(((gun.shots - 1) / 2) * kFanStep);
     StoreAim(shot, AimAcrossFan(shot.x, shot.y, gPlayerX + gun.aim, gPlayerY + gun.aim, step, halfWidth));
 }
 
-template <typename Pool>
-void EmitRingShot(const FanGun& gun, Pool& pool, int i) {
-    auto& shot = pool[i];
+template <typename Shot>
+void EmitRingShot(const FanGun& gun, Shot& shot, int i) {
     if (!Load(gun, shot)) return;
     const float offset = static_cast<float>(i * kRingStep);
     StoreAim(shot, AimAngle(shot.x, shot.y, gPlayerX + gun.aim, gPlayerY + gun.aim, offset));
@@ -152,13 +151,13 @@ SHOOTER_RING_GUNS(SHOOTER_FAN_GUN_ROW)
 #undef SHOOTER_FAN_GUN_ROW
 
 #define SHOOTER_FAN_GUN_ENTRIES(name, ...)                                                      \
-    void Emit##name(int i, int first) { EmitFanShot(k##name, g##name, i, first); } \
+    void Emit##name(int i, int first) { EmitFanShot(k##name, g##name[i], i, first); } \
     void Schedule##name() { ScheduleFans(k##name, g##name, Emit##name); }
 SHOOTER_FAN_GUNS(SHOOTER_FAN_GUN_ENTRIES)
 #undef SHOOTER_FAN_GUN_ENTRIES
 
 #define SHOOTER_RING_GUN_ENTRIES(name, ...)                                     \
-    void Emit##name(int i) { EmitRingShot(k##name, g##name, i); } \
+    void Emit##name(int i) { EmitRingShot(k##name, g##name[i], i); } \
     void Schedule##name() {                                                     \
         ScheduleFans(k##name, g##name, [](int i, int) { Emit##name(i); }); \
     }

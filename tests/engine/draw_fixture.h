@@ -100,7 +100,8 @@ private:
         const size_t n = plat::GetModuleFileName(exe, sizeof exe);
         dir_ = std::string(exe, n);
         dir_.erase(dir_.rfind('/') + 1);
-        folder_ = "t" + std::to_string(getpid()) + "/";
+        // Appended, not "t" + string: GCC 12 warns falsely (-Wrestrict) on that form at -O3.
+        folder_ = std::string("t").append(std::to_string(getpid())).append("/");
         std::filesystem::create_directories(dir_ + folder_);
     }
     std::string dir_;
