@@ -206,12 +206,16 @@ Bitmap* LoadBitmapFromMemory(const void* data, size_t size) {
     bitmap->bitsPixel = loaded->format->BitsPerPixel;
     const size_t count = static_cast<size_t>(loaded->w) * loaded->h;
     bitmap->pixels.reset(new (std::nothrow) uint32_t[count]);  // every pixel is written below
+    if (!bitmap->pixels) {
+        SDL_FreeSurface(loaded);
+        return nullptr;
+    }
     // Straight into the bitmap, as SDL's conversion of a surface would copy them; a file with
     // a palette goes through a converted surface, which SDL's pixel conversion does not take.
-    const bool direct = bitmap->pixels && !SDL_ISPIXELFORMAT_INDEXED(loaded->format->format) &&
+    const bool direct = !SDL_ISPIXELFORMAT_INDEXED(loaded->format->format) &&
                         SDL_ConvertPixels(loaded->w, loaded->h, loaded->format->format, loaded->pixels, loaded->pitch,
                                           SDL_PIXELFORMAT_RGB888, bitmap->pixels.get(), loaded->w * 4) == 0;
-    SDL_Surface* rgb = direct || !bitmap->pixels ? nullptr : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
+    SDL_Surface* rgb = direct ? nullptr : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
     SDL_FreeSurface(loaded);
     if (!direct && !rgb) return nullptr;
     if (rgb) {

@@ -13,6 +13,8 @@ namespace {
 // The loops copy the job's fields into locals first: the copies write through byte pointers,
 // which could alias the job, so the compiler would otherwise read its fields again after each
 // run. A target byte is reached as row + (shift + offset), so no pointer is formed outside the row.
+// Every column: FromLeftEdge with nothing to cut, kept apart because reading the packed
+// pixels straight through, with no clamp per run and no look-up per row, is the common case.
 template <typename Move>
 inline void WholeRows(const Job& job) {
     uint8_t* dst = job.dst;

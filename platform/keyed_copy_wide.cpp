@@ -45,6 +45,7 @@ void WideColumns(const Job& job) { Columns<WideMove>(job); }
 namespace plat::keyed {
 bool WideBuilt() { return false; }
 void WideWholeRows(const Job&) {}
+void WideFromLeftEdge(const Job&) {}
 void WideColumns(const Job&) {}
 }  // namespace plat::keyed
 

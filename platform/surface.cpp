@@ -159,13 +159,12 @@ void Surface::FindFirstRunOfEachBlock() {
 
 // Copies the w x h block of src at (sx, sy) to (x, y), run by run, leaving the key's pixels out.
 void Surface::CopyOpaqueRuns(int x, int y, const Surface& src, int sx, int sy, int w, int h) {
-    const int pixelShift = BytesPerPixel() == 2 ? 1 : 2;
     keyed::Job job{};
     job.dst = pixels_ + static_cast<ptrdiff_t>(y) * pitch_;
     job.dstPitch = pitch_;
+    job.pixelShift = BytesPerPixel() == 2 ? 1 : 2;
     // The target row, moved so that a source column's offset lands on its target pixel.
-    job.shift = static_cast<ptrdiff_t>(x - sx) * BytesPerPixel();
-    job.pixelShift = pixelShift;
+    job.shift = static_cast<ptrdiff_t>(x - sx) << job.pixelShift;
     job.h = h;
     job.runs = src.runs_.data();
     job.rowRuns = src.rowRuns_.data() + sy;

@@ -415,15 +415,6 @@ void PaintFrames(plat::Surface& s, const plat::ColorKey& key) {
     }
 }
 
-// A picture painted by paint and given the key (null when the device fails).
-plat::Surface* MakeKeyed(Device& device, int width, int height, void (*paint)(plat::Surface&, const plat::ColorKey&),
-                         const plat::ColorKey& key) {
-    plat::Surface* s = device.Make(width, height);
-    if (!s) return nullptr;
-    paint(*s, key);
-    return s->SetColorKey(plat::ddckey::SrcBlt, &key) == plat::dd::Ok ? s : nullptr;
-}
-
 // Paints the target with noise, blits r of the picture to (x, y) with its key, and returns the
 // first pixel that differs from the pixel-by-pixel reference ("" when none does).
 std::string KeyedBlitDifference(plat::Surface& target, int x, int y, plat::Surface& picture, const plat::Rect& r,
@@ -437,54 +428,57 @@ std::string KeyedBlitDifference(plat::Surface& target, int x, int y, plat::Surfa
     return FirstDifference(target, Pixels(target), want);
 }
 
-}  // namespace
+// One keyed blit of a test: the source rectangle and where it goes.
+struct Placed {
+    int x, y;
+    plat::Rect source;
+};
 
-TEST(SurfaceRows, KeyedBlitOfRunsOfEveryLengthMatchesWithEitherCopy) {
-    // Sources: whole rows (read from the packed pixels), rows cut on the right only (read from
-    // the packed pixels row by row), and rows cut on the left (read from the picture).
-    const plat::Rect sources[] = {{0, 0, 160, 150}, {0, 3, 97, 150}, {0, 0, 33, 40}, {1, 0, 160, 150},
-                                  {17, 20, 130, 149}, {31, 0, 32, 150}};
+// In every screen format and with every copy this processor runs: a picture of the size given,
+// painted by paint and keyed on 0, blitted as each of blits onto a target of the size given.
+void ExpectKeyedBlitsMatch(int width, int height, void (*paint)(plat::Surface&, const plat::ColorKey&),
+                           int targetWidth, int targetHeight, const std::vector<Placed>& blits) {
     const plat::ColorKey key{0, 0};
     EachCopier copiers;
     for (const Format& f : kFormats) {
         Device device(f.format);
-        plat::Surface* picture = MakeKeyed(device, 160, 150, PaintRunLengths, key);
-        plat::Surface* target = device.Make(200, 160);
+        plat::Surface* picture = device.Make(width, height);
+        plat::Surface* target = device.Make(targetWidth, targetHeight);
         ASSERT_TRUE(picture && target);
+        paint(*picture, key);
+        ASSERT_EQ(picture->SetColorKey(plat::ddckey::SrcBlt, &key), plat::dd::Ok);
         for (plat::keyed::Copier copier : copiers.All()) {
             ASSERT_TRUE(plat::keyed::Use(copier));
-            for (const plat::Rect& r : sources) {
-                for (const int x : {0, 3, 200 - (r.right - r.left)}) {
-                    EXPECT_EQ(KeyedBlitDifference(*target, x, 5, *picture, r, key), "")
-                        << f.name << ", " << Name(copier) << ", source " << r.left << "," << r.top << "-" << r.right
-                        << "," << r.bottom << " to x " << x;
-                }
+            for (const Placed& b : blits) {
+                EXPECT_EQ(KeyedBlitDifference(*target, b.x, b.y, *picture, b.source, key), "")
+                    << f.name << ", " << Name(copier) << ", source " << b.source.left << "," << b.source.top << "-"
+                    << b.source.right << "," << b.source.bottom << " to " << b.x << "," << b.y;
             }
         }
     }
 }
 
+}  // namespace
+
+TEST(SurfaceRows, KeyedBlitOfRunsOfEveryLengthMatchesWithEitherCopy) {
+    // Sources: whole rows (read from the packed pixels), rows cut on the right only (read from
+    // the packed pixels row by row), and rows cut on the left (read from the picture); each at
+    // the target's left edge, a little in, and at its right edge.
+    const plat::Rect sources[] = {{0, 0, 160, 150}, {0, 3, 97, 150}, {0, 0, 33, 40}, {1, 0, 160, 150},
+                                  {17, 20, 130, 149}, {31, 0, 32, 150}};
+    std::vector<Placed> blits;
+    for (const plat::Rect& r : sources) {
+        for (const int x : {0, 3, 200 - (r.right - r.left)}) blits.push_back({x, 5, r});
+    }
+    ExpectKeyedBlitsMatch(160, 150, PaintRunLengths, 200, 160, blits);
+}
+
 TEST(SurfaceRows, KeyedBlitOfOneFrameOfAStripStartsAtItsOwnRuns) {
     // Every frame of a strip 24 frames wide, then cuts starting in every column of the first
     // blocks and ending anywhere, so that blits start in each block and at its edges.
-    const plat::ColorKey key{0, 0};
-    EachCopier copiers;
-    for (const Format& f : kFormats) {
-        Device device(f.format);
-        plat::Surface* strip = MakeKeyed(device, 480, 20, PaintFrames, key);
-        plat::Surface* target = device.Make(60, 24);
-        ASSERT_TRUE(strip && target);
-        std::vector<plat::Rect> cuts;
-        for (int frame = 0; frame < 24; ++frame) cuts.push_back({frame * 20, 0, frame * 20 + 20, 20});
-        for (int left = 0; left < 50; ++left) cuts.push_back({left, left % 5, left + 1 + (left * 7) % 50, 20});
-        cuts.push_back({470, 0, 480, 20});
-        for (plat::keyed::Copier copier : copiers.All()) {
-            ASSERT_TRUE(plat::keyed::Use(copier));
-            for (const plat::Rect& r : cuts) {
-                EXPECT_EQ(KeyedBlitDifference(*target, 2, 1, *strip, r, key), "")
-                    << f.name << ", " << Name(copier) << ", columns " << r.left << " to " << r.right << " from row "
-                    << r.top;
-            }
-        }
-    }
+    std::vector<Placed> blits;
+    for (int frame = 0; frame < 24; ++frame) blits.push_back({2, 1, {frame * 20, 0, frame * 20 + 20, 20}});
+    for (int left = 0; left < 50; ++left) blits.push_back({2, 1, {left, left % 5, left + 1 + (left * 7) % 50, 20}});
+    blits.push_back({2, 1, {470, 0, 480, 20}});
+    ExpectKeyedBlitsMatch(480, 20, PaintFrames, 60, 24, blits);
 }
