@@ -113,7 +113,11 @@ public:
             right_[c] = move > 0 ? move : 0;
             left_[c] = move < 0 ? -move : 0;
             mask_[c] = mask;
-            for (int level = 0; level < 256; ++level) table_[c][level] = Place(level, mask);
+        }
+        // The tables only for the formats that need them (none of the screen formats).
+        if (shifted_) return;
+        for (int c = 0; c < 3; ++c) {
+            for (int level = 0; level < 256; ++level) table_[c][level] = Place(level, mask_[c]);
         }
     }
     bool Shifted() const { return shifted_; }
@@ -170,7 +174,7 @@ void ConvertBitmapRows(Surface& s, int x, int y, int width, int height, const Bi
         for (int dx = first; dx < last; ++dx) {
             const int sx = srcX + static_cast<int>(static_cast<int64_t>(dx) * srcWidth / width);
             if (sx < 0 || sx >= b.width) continue;
-            to[x + dx] = static_cast<Pixel>(pixelOf.ByTables(from[sx]));
+            to[x + dx] = static_cast<Pixel>(pixelOf.Shifted() ? pixelOf.ByShifts(from[sx]) : pixelOf.ByTables(from[sx]));
         }
     }
 }
