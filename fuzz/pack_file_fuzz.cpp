@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/draw.h"
 #include "engine/shell.h"
@@ -14,6 +15,8 @@
 
 namespace {
 
+void RemovePack() { std::remove(gPackFileName); }
+
 bool SetUp() {
     // The window and the screen, as the game sets them up before loading anything.
     engSystem::InitGlobals();
@@ -22,7 +25,9 @@ bool SetUp() {
     wc.className = kWindowClass;
     plat::RegisterClass(wc);
     gHwnd = plat::CreateWindowEx(0, kWindowClass, kWindowTitle, plat::ws::Popup, 0, 0, FIELD_WIDTH, FIELD_HEIGHT);
+    // Each input is written to a pack file of this process, by an absolute name, removed at the end.
     std::snprintf(gPackFileName, sizeof gPackFileName, "/tmp/pack_file_fuzz.%d.pak", static_cast<int>(getpid()));
+    std::atexit(RemovePack);
     return engDraw::Screen(FIELD_WIDTH, FIELD_HEIGHT, 1) == 1;
 }
 
