@@ -14,7 +14,9 @@ const char* ProgramRelativePath(const char* path);
 const char* FileProblem(const char* path, char* out, size_t size);
 
 // Writes "<prefix> <path relative to the program>: <problem>" to standard error, the problem being
-// FileProblem's answer, or damaged when the file itself reads.
+// FileProblem's answer, or damaged when the file itself reads. When a folder on the way keeps the
+// file from being opened, the problem names that folder instead (relative to the program):
+// "<folder> is missing", "<folder> is not a folder", "<folder> cannot be opened (reason)".
 void ReportFile(const char* prefix, const char* path, const char* damaged);
 
 }  // namespace plat

@@ -1,6 +1,9 @@
 // Failed loads name their file on standard error, beside the error box, whose text stays
-// as it was: pictures, waves and the pack, each missing, unreadable or damaged.
+// as it was: pictures, waves and the pack, each missing, unreadable or damaged, or in a
+// folder that is missing, not a folder or cannot be opened.
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -10,8 +13,9 @@ using namespace drawtest;
 
 namespace {
 
-// What a case puts where the file should be.
-enum class Put { Nothing, Empty, Garbage, Folder, LinkLoop };
+// What a case puts where the file should be; the last four put it into a folder of the case's
+// name, in place of which they put nothing, a plain file, a link to itself or a closed folder.
+enum class Put { Nothing, Empty, Garbage, Folder, LinkLoop, NoFolder, FileForFolder, LoopForFolder, ClosedFolder };
 enum class Kind { Picture, Wave, Pack };
 
 struct LoadCase {
@@ -19,8 +23,10 @@ struct LoadCase {
     Kind kind;
     Put put;
     const char* box;
-    const char* problem;   // the end of the line on standard error
+    const char* problem;   // the end of the line on standard error, '@' standing for the case's folder
 };
+
+bool InItsOwnFolder(Put put) { return put >= Put::NoFolder; }
 
 void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.what; }
 
@@ -32,6 +38,13 @@ void Place(const std::string& path, Put put) {
         case Put::Garbage: WriteFile(path, {'B', 'M', 'R', 'I', 'F', 'F', 0, 0, 0, 0, 1, 2, 3}); break;
         case Put::Folder: std::filesystem::create_directory(path, ec); break;
         case Put::LinkLoop: std::filesystem::create_symlink(path, path, ec); break;   // a link to itself: no open
+        case Put::NoFolder: break;
+        case Put::FileForFolder: Place(path, Put::Garbage); break;
+        case Put::LoopForFolder: Place(path, Put::LinkLoop); break;
+        case Put::ClosedFolder:
+            Place(path, Put::Folder);
+            std::filesystem::permissions(path, std::filesystem::perms::none, ec);
+            break;
     }
 }
 
@@ -43,8 +56,11 @@ protected:
 
 TEST_P(FailedLoad, TheBoxKeepsItsTextAndStandardErrorNamesTheFile) {
     const LoadCase& c = GetParam();
-    const std::string name = Pictures::Get().Folder() + c.what;   // relative to the program's folder
-    Place(Pictures::Get().FullPath(name), c.put);
+    if (c.put == Put::ClosedFolder && geteuid() == 0) GTEST_SKIP() << "root opens a closed folder all the same";
+    // Relative to the program's folder, and within the thirty characters a picture's name may have.
+    const std::string folder = Pictures::Get().Folder() + c.what;
+    const std::string name = InItsOwnFolder(c.put) ? folder + "/P" : folder;
+    Place(Pictures::Get().FullPath(folder), c.put);
     hl::ClearMessageBoxes();
     testing::internal::CaptureStderr();
     switch (c.kind) {
@@ -56,8 +72,12 @@ TEST_P(FailedLoad, TheBoxKeepsItsTextAndStandardErrorNamesTheFile) {
             break;
     }
     const std::string err = testing::internal::GetCapturedStderr();
+    if (c.put == Put::ClosedFolder)   // opened again, for the folder's removal
+        std::filesystem::permissions(Pictures::Get().FullPath(folder), std::filesystem::perms::owner_all);
+    std::string problem = c.problem;
+    if (const size_t at = problem.find('@'); at != std::string::npos) problem.replace(at, 1, folder);
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{c.box});
-    EXPECT_EQ(err, "cannot load " + name + ": " + c.problem + "\n");
+    EXPECT_EQ(err, "cannot load " + name + ": " + problem + "\n");
 }
 
 constexpr const char* kPictureBox = "engDraw::LoadObject : BMPファイルを読み込めません";
@@ -74,6 +94,13 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"PictureDamaged", Kind::Picture, Put::Garbage, kPictureBox, "damaged (not a picture that can be read)"},
         LoadCase{"PictureFolder", Kind::Picture, Put::Folder, kPictureBox, "not a file"},
         LoadCase{"PictureUnreadable", Kind::Picture, Put::LinkLoop, kPictureBox, kLoop},
+        LoadCase{"PictureInNoFolder", Kind::Picture, Put::NoFolder, kPictureBox, "@ is missing"},
+        LoadCase{"PictureInAPlainFile", Kind::Picture, Put::FileForFolder, kPictureBox, "@ is not a folder"},
+        LoadCase{"PictureInALinkLoop", Kind::Picture, Put::LoopForFolder, kPictureBox,
+                 "@ cannot be opened (Too many levels of symbolic links)"},
+        LoadCase{"PictureInClosedDir", Kind::Picture, Put::ClosedFolder, kPictureBox,
+                 "@ cannot be opened (Permission denied)"},
+        LoadCase{"WaveInAPlainFile", Kind::Wave, Put::FileForFolder, kWaveBox, "@ is not a folder"},
         LoadCase{"WaveMissing", Kind::Wave, Put::Nothing, kWaveBox, "missing"},
         LoadCase{"WaveEmpty", Kind::Wave, Put::Empty, kWaveBox, "empty"},
         LoadCase{"WaveDamaged", Kind::Wave, Put::Garbage, kWaveBox, "damaged (not a wave file that can be read)"},
