@@ -1,6 +1,11 @@
 // The soundfont search.
 #include "platform/soundfont.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -18,15 +23,28 @@ const std::vector<std::string>& SystemCandidates() {
 
 namespace {
 
+enum class Head { SoundFont, Other, NotAFile };
+
 // A SoundFont file begins as a RIFF form of type "sfbk"; nothing else is offered to the
 // synthesizer, whose other loaders would complain on standard error in their own words.
-bool LooksLikeSoundFont(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return false;
+// The path is opened without waiting and only a regular file is read: a FIFO or a device
+// named by the player would otherwise hold the game up at its first tune.
+Head ReadHead(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return Head::Other;
+    struct stat st {};
+    const bool stated = fstat(fd, &st) == 0;
     char head[12] = {};
-    const bool read = std::fread(head, 1, sizeof head, file) == sizeof head;
-    std::fclose(file);
-    return read && std::memcmp(head, "RIFF", 4) == 0 && std::memcmp(head + 8, "sfbk", 4) == 0;
+    ssize_t read = -1;
+    if (stated && S_ISREG(st.st_mode)) {
+        do read = pread(fd, head, sizeof head, 0);
+        while (read < 0 && errno == EINTR);
+    }
+    close(fd);
+    if (stated && !S_ISREG(st.st_mode)) return Head::NotAFile;
+    const bool soundFont = read == static_cast<ssize_t>(sizeof head) && std::memcmp(head, "RIFF", 4) == 0 &&
+                           std::memcmp(head + 8, "sfbk", 4) == 0;
+    return soundFont ? Head::SoundFont : Head::Other;
 }
 
 }  // namespace
@@ -36,8 +54,9 @@ std::string Find(const char* fromVariable, const std::vector<std::string>& candi
     const bool named = fromVariable && *fromVariable;
     std::string tried;
     auto attempt = [&](const std::string& path) {
-        tried += (tried.empty() ? "" : ", ") + path;
-        return LooksLikeSoundFont(path) && load(path);
+        const Head head = ReadHead(path);
+        tried += (tried.empty() ? "" : ", ") + path + (head == Head::NotAFile ? " (not a file)" : "");
+        return head == Head::SoundFont && load(path);
     };
     if (named && attempt(fromVariable)) return fromVariable;
     for (const std::string& path : candidates) {

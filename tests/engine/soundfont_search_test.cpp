@@ -1,11 +1,16 @@
 // The soundfont search: the one the environment names first, then the candidates in order,
-// the first that loads winning; what was passed over is said on standard error.
+// the first that loads winning; what was passed over is said on standard error, and what is
+// not a regular file (a FIFO, a folder, a device) is passed over without waiting on it.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <future>
 
 #include "platform/headless/audio_control.h"
 #include "platform/mci.h"
@@ -26,8 +31,23 @@ std::vector<uint8_t> SoundFontHead() {
     return file;
 }
 
+// Runs the search on a thread of its own. A search that waits on the FIFO fails the test and is
+// then let go: a writer opened without waiting at the FIFO's other end ends the search's open.
+std::string SearchWithoutWaiting(const std::string& fifo, const std::function<std::string()>& search) {
+    std::future<std::string> done = std::async(std::launch::async, search);
+    if (done.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        ADD_FAILURE() << "the search waits on the FIFO " << fifo;
+        while (done.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) {
+            const int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (writer >= 0) close(writer);
+        }
+    }
+    return done.get();
+}
+
 // Files of the table: the test's loader takes G1 and G2 and refuses B1 and B2; N is missing,
-// W is a wave (not a SoundFont at all).
+// W is a wave (not a SoundFont at all); F is a FIFO, D a folder and C a link to a character
+// device, none of them a file.
 struct SearchCase {
     const char* what;
     const char* variable;            // "" unset
@@ -48,6 +68,9 @@ TEST_P(Search, TakesTheVariableFirstThenTheCandidatesInOrder) {
     for (const char* name : {"G2", "B1", "B2"}) folder.Write(name, SoundFontHead());
     folder.Write("W", ConstantWave(10, 1));
     const std::string dir = first.substr(0, first.size() - 2);
+    ASSERT_EQ(mkfifo((dir + "F").c_str(), 0600), 0);
+    ASSERT_EQ(mkdir((dir + "D").c_str(), 0700), 0);
+    ASSERT_EQ(symlink("/dev/zero", (dir + "C").c_str()), 0);
     // Paths back to the table's names, for the comparisons.
     auto shortName = [&](std::string s) {
         for (size_t at; (at = s.find(dir)) != std::string::npos;) s.erase(at, dir.size());
@@ -58,11 +81,12 @@ TEST_P(Search, TakesTheVariableFirstThenTheCandidatesInOrder) {
     const std::string variable = dir + c.variable;
     std::vector<std::string> tried;
     testing::internal::CaptureStderr();
-    const std::string found =
-        plat::soundfont::Find(*c.variable ? variable.c_str() : nullptr, candidates, [&](const std::string& p) {
+    const std::string found = SearchWithoutWaiting(dir + "F", [&] {
+        return plat::soundfont::Find(*c.variable ? variable.c_str() : nullptr, candidates, [&](const std::string& p) {
             tried.push_back(shortName(p));
             return shortName(p)[0] == 'G';
         });
+    });
     EXPECT_EQ(shortName(testing::internal::GetCapturedStderr()), c.line);
     EXPECT_EQ(shortName(found), c.found);
     EXPECT_EQ(tried, c.tried);
@@ -80,7 +104,12 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"VariableThatDoesNotLoad", "B2", {"G2", "G1"}, {"B2", "G2"}, "G2",
                    "music: the soundfont SHOOTER_SOUNDFONT names (B2) could not be loaded; using G2\n"},
         SearchCase{"NoneLoads", "N", {"W", "B1", "N"}, {"B1"}, "",
-                   "music: no soundfont could be loaded (tried N, W, B1, N" + kNone}),
+                   "music: no soundfont could be loaded (tried N, W, B1, N" + kNone},
+        SearchCase{"VariableNamesAFifo", "F", {"D", "C", "G1"}, {"G1"}, "G1",
+                   "music: the soundfont SHOOTER_SOUNDFONT names (F) could not be loaded; using G1\n"},
+        SearchCase{"NoneLoadsNorIsAFile", "F", {"D", "C", "N", "B1"}, {"B1"}, "",
+                   "music: no soundfont could be loaded (tried F (not a file), D (not a file), C (not a file), N, B1" +
+                       kNone}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // With the real synthesizer, through the music commands.
