@@ -3,10 +3,12 @@
 // on which the running copy accepts a second copy's request to raise its window.
 // Both files are removed when the lock is released.
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -154,13 +156,51 @@ void ReleaseInstanceLock(InstanceLock* lock) {
 
 WindowHandle RemoteInstanceWindow() { return gOtherSocket[0] ? &gRemoteWindow : nullptr; }
 
+namespace {
+
+// How long a second copy waits for the first to take its request: connecting and sending.
+constexpr long long kRaiseRequestMs = 1000;
+
+long long MonotonicMs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+// Connects the nonblocking socket before the deadline. A first copy that is stopped, hung or
+// still loading does not accept; once its queue is full a connect is refused at once (EAGAIN)
+// instead of waiting, so it is tried again every few milliseconds until the deadline.
+bool ConnectBefore(int fd, const sockaddr_un& addr, long long deadline) {
+    for (;;) {
+        if (connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0) return true;
+        const int error = errno;
+        if (error == EISCONN) return true;
+        const long long left = deadline - MonotonicMs();
+        if (left <= 0) return false;
+        if (error == EINPROGRESS || error == EALREADY) {
+            pollfd out{fd, POLLOUT, 0};
+            const int ready = poll(&out, 1, static_cast<int>(left));
+            if (ready < 0 && errno == EINTR) continue;
+            int result = -1;
+            socklen_t length = sizeof result;
+            return ready == 1 && getsockopt(fd, SOL_SOCKET, SO_ERROR, &result, &length) == 0 && result == 0;
+        }
+        if (error != EAGAIN && error != EINTR) return false;
+        poll(nullptr, 0, static_cast<int>(left < 10 ? left : 10));
+    }
+}
+
+}  // namespace
+
 bool SendRaiseRequest() {
+    const long long deadline = MonotonicMs() + kRaiseRequestMs;
     sockaddr_un addr;
     if (!gOtherSocket[0] || !FillAddress(addr, gOtherSocket)) return false;
-    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0) return false;
     bool sent = false;
-    if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) {
+    if (ConnectBefore(fd, addr, deadline)) {
+        // The request fits in an empty socket's buffer; a send that would wait counts as no answer.
         const char request[] = "raise\n";
         sent = send(fd, request, sizeof request - 1, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof request - 1);
     }

@@ -1,12 +1,22 @@
 // The single-instance lock: which folder may hold it, its files while the game
-// runs and after it ends, and what a second copy tells the player.
+// runs and after it ends, and what a second copy tells the player, within a second
+// even when the first copy does not take its request.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "engine/shell.h"
 #include "platform/headless/control.h"
@@ -20,6 +30,11 @@ namespace {
 
 constexpr const char* kGameLock = "DRAVENTHOLM SHOOTING GAME VERSION2:EngMutex";
 constexpr const char* kGameLockFile = "DRAVENTHOLM_SHOOTING_GAME_VERSION2_EngMutex";
+constexpr const char* kAsked =
+    "Another copy of the game is already running: it was asked to bring its window to the front. This copy ends.\n";
+constexpr const char* kNoAnswer =
+    "Another copy of the game is already running but did not answer, so its window was not raised. "
+    "This copy ends.\n";
 
 bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 
@@ -132,12 +147,7 @@ TEST(InstanceLock, ASecondCopySaysInOneLineThatItEndsAndWhetherItRaisedTheFirst)
         const char* says;
         int raises;
     };
-    const Row rows[] = {
-        {true, "Another copy of the game is already running: it was asked to bring its window to the front. "
-               "This copy ends.\n", 1},
-        {false, "Another copy of the game is already running but did not answer, so its window was not raised. "
-                "This copy ends.\n", 0},
-    };
+    const Row rows[] = {{true, kAsked, 1}, {false, kNoAnswer, 0}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.firstListens ? "the first copy listens" : "the first copy's socket is gone");
         RuntimeFolder folder(0700);
@@ -146,15 +156,124 @@ TEST(InstanceLock, ASecondCopySaysInOneLineThatItEndsAndWhetherItRaisedTheFirst)
         ASSERT_NE(first, nullptr);
         if (!row.firstListens) unlink(folder.File(kGameLockFile, ".sock").c_str());
         const int raisesBefore = hl::RaiseRequests();
+        const int windowsBefore = hl::WindowsCreated();
 
         testing::internal::CaptureStderr();
         EXPECT_EQ(WinMain(nullptr, nullptr, "", plat::ShowCmd::Normal), 0);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), row.says);
-        EXPECT_EQ(hl::WindowsCreated(), 0);
+        EXPECT_EQ(hl::WindowsCreated(), windowsBefore);
 
         plat::Message msg;
         plat::PeekMessage(msg, true);  // the first copy serves its requests as it pumps messages
         EXPECT_EQ(hl::RaiseRequests() - raisesBefore, row.raises);
+        plat::ReleaseInstanceLock(first);
+    }
+}
+
+namespace {
+
+// Connections that fill the queue of the socket at path, left waiting: the first copy has not
+// accepted them, as when it is stopped, hung or still loading.
+std::vector<int> FillQueue(const std::string& path) {
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s", path.c_str());
+    std::vector<int> waiting;
+    for (;;) {
+        const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (fd < 0) break;
+        if (connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0) {
+            close(fd);
+            break;
+        }
+        waiting.push_back(fd);
+    }
+    return waiting;
+}
+
+struct SecondCopy {
+    bool ended = false;    // within the five seconds it is given
+    int status = -1;       // the child's, when it ended
+    double seconds = 0;    // from its start to its end
+    std::string says;      // on standard error
+};
+
+// Runs a second copy of the game in a child process, so that a copy that waits forever fails the
+// test instead of holding it up: a child that has not ended after five seconds is killed. The first
+// copy (this process) takes what waits in its queue after roomAfterMs, or never when negative.
+SecondCopy RunSecondCopy(int roomAfterMs) {
+    SecondCopy copy;
+    int out[2];
+    if (pipe2(out, O_CLOEXEC) != 0) return copy;
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(out[1], STDERR_FILENO);
+        alarm(10);   // a child the test fails to kill does not outlive it by long
+        const int windowsBefore = hl::WindowsCreated();
+        const int result = WinMain(nullptr, nullptr, "", plat::ShowCmd::Normal);
+        _exit(result == 0 && hl::WindowsCreated() == windowsBefore ? 0 : 1);
+    }
+    close(out[1]);
+    if (child < 0) {
+        close(out[0]);
+        return copy;
+    }
+    const auto deadline = start + std::chrono::seconds(5);
+    auto msLeft = [&] {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+    };
+    if (roomAfterMs >= 0) {
+        poll(nullptr, 0, roomAfterMs);
+        plat::PollInstanceRequests();
+    }
+    pollfd in{out[0], POLLIN, 0};
+    char chunk[256];
+    for (ssize_t n; poll(&in, 1, msLeft()) == 1 && (n = read(out[0], chunk, sizeof chunk)) > 0;) copy.says.append(chunk, n);
+    close(out[0]);
+    while (!copy.ended && msLeft() > 0) {
+        copy.ended = waitpid(child, &copy.status, WNOHANG) == child;
+        if (!copy.ended) poll(nullptr, 0, 10);
+    }
+    copy.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!copy.ended) {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+    return copy;
+}
+
+}  // namespace
+
+TEST(InstanceLock, ASecondCopyWaitsAtMostASecondForTheFirstToTakeItsRequest) {
+    struct Row {
+        const char* what;
+        int roomAfterMs;   // when the first copy takes what waits in its queue; never when negative
+        const char* says;
+    };
+    const Row rows[] = {
+        {"the first copy never takes its queue", -1, kNoAnswer},
+        {"the first copy takes its queue within the second", 300, kAsked},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        RuntimeFolder folder(0700);
+        bool exists = true;
+        plat::InstanceLock* first = plat::CreateInstanceLock(kGameLock, exists);
+        ASSERT_NE(first, nullptr);
+        const std::vector<int> waiting = FillQueue(folder.File(kGameLockFile, ".sock"));
+        EXPECT_FALSE(waiting.empty());
+
+        const SecondCopy second = RunSecondCopy(row.roomAfterMs);
+        EXPECT_TRUE(second.ended) << "the second copy was still waiting after five seconds";
+        EXPECT_LT(second.seconds, 2.0);
+        EXPECT_EQ(second.says, row.says);
+        EXPECT_TRUE(second.ended && WIFEXITED(second.status) && WEXITSTATUS(second.status) == 0)
+            << "the second copy did not end as it does without a first copy's answer";
+
+        for (int fd : waiting) close(fd);
+        plat::PollInstanceRequests();   // what is still queued is served before the lock goes
         plat::ReleaseInstanceLock(first);
     }
 }
