@@ -11,6 +11,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -31,7 +32,8 @@ struct InstanceLock {
 
 namespace {
 
-InstanceLock* gHeld = nullptr;            // the lock this copy holds
+// The lock this copy holds; read by a signal handler that removes its files.
+std::atomic<InstanceLock*> gHeld{nullptr};
 char gOtherSocket[sizeof(sockaddr_un::sun_path)] = {};  // the socket of the copy that holds it
 Window gRemoteWindow = [] {
     Window w;
@@ -135,13 +137,14 @@ InstanceLock* CreateInstanceLock(const char* name, bool& alreadyExists) {
         delete lock;
         return nullptr;
     }
+    gHeld = lock;   // from here on an end signal removes the files
     lock->listenFd = Listen(lock->socketPath);
-    gHeld = lock;
     return lock;
 }
 
 void ReleaseInstanceLock(InstanceLock* lock) {
     if (!lock) return;
+    if (gHeld == lock) gHeld = nullptr;
     if (lock->listenFd >= 0) {
         close(lock->listenFd);
         unlink(lock->socketPath);
@@ -150,8 +153,14 @@ void ReleaseInstanceLock(InstanceLock* lock) {
         unlink(lock->lockPath);  // while still held, so no other copy locks the removed file
         close(lock->lockFd);     // closing drops the flock
     }
-    if (gHeld == lock) gHeld = nullptr;
     delete lock;
+}
+
+void RemoveInstanceLockFiles() {
+    const InstanceLock* lock = gHeld.load();
+    if (!lock) return;
+    unlink(lock->socketPath);
+    unlink(lock->lockPath);
 }
 
 WindowHandle RemoteInstanceWindow() { return gOtherSocket[0] ? &gRemoteWindow : nullptr; }
@@ -215,9 +224,10 @@ bool SendRaiseRequest() {
 }
 
 void PollInstanceRequests() {
-    if (!gHeld || gHeld->listenFd < 0) return;
+    const InstanceLock* held = gHeld.load();
+    if (!held || held->listenFd < 0) return;
     for (;;) {
-        const int fd = accept4(gHeld->listenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        const int fd = accept4(held->listenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd < 0) return;
         // Only a copy run by this same user may raise the window; what it sends does not matter.
         ucred cred{};

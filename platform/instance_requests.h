@@ -15,6 +15,8 @@ WindowHandle RemoteInstanceWindow();
 bool SendRaiseRequest();
 // Serves requests that reached this copy's lock: each raises the main window.
 void PollInstanceRequests();
+// Removes the files of the lock this copy holds, from a signal handler: the program ends next.
+void RemoveInstanceLockFiles();
 
 // Whether a folder can hold the lock of the user `uid`: a directory of that user's
 // that neither its group nor others may write to.

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "platform/backend.h"
+#include "platform/sdl/process_guards.h"
 #include "platform/sdl/sdl_window.h"
 #include "platform/system.h"
 
@@ -157,9 +158,12 @@ void DestroyNativeWindow(Window& window) {
 }
 
 void PumpEvents() {
+    // SIGINT and SIGTERM come as a press of the close button, as SDL's quit event does.
+    const bool endSignal = sdl::TakeEndSignal();
+    Window* w = MainWindow();
+    if (endSignal && w) PostMessage(w, Msg::Close, 0, 0);
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
     SDL_Event e;
-    Window* w = MainWindow();
     while (SDL_PollEvent(&e)) {
         if (w) sdl::Translate(w, e);
     }

@@ -8,6 +8,8 @@
 #include <thread>
 
 #include "engine/shell.h"
+#include "platform/sdl/display_check.h"
+#include "platform/sdl/process_guards.h"
 #include "platform/window.h"
 
 namespace {
@@ -74,6 +76,8 @@ private:
 }  // namespace
 
 int main(int, char**) {
+    plat::sdl::OpenClosedStandardDescriptors();
+    plat::sdl::InstallSignalHandlers();
     // Loading the pictures allocates and frees blocks of hundreds of kilobytes, one after the
     // other. By default the C library maps blocks that large afresh each time and hands the free
     // top of its heap back at once, so each picture would fault in new zero-filled pages. With
@@ -82,11 +86,13 @@ int main(int, char**) {
     mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
     OpenGlWarmUp warmUp;
     warmUp.Start();
-    // From here on SDL turns SIGINT and SIGTERM into its quit event, which the window takes
-    // as a press of its close button: the game shuts down as it always does and ends with 0.
-    // (A signal the shell set to be ignored, as for a job started with & in a script, stays so.)
+    // The end signals are the game's own (above): SDL is not to take them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_Init(SDL_INIT_EVENTS);
-    const int status = WinMain(nullptr, nullptr, "", plat::ShowCmd::Normal);
+    // A game that cannot show itself says so and ends, before it takes the single-instance
+    // lock, so that it never stands in the way of a copy that can.
+    int status = 1;
+    if (plat::sdl::OpenDisplayOrSayWhy()) status = WinMain(nullptr, nullptr, "", plat::ShowCmd::Normal);
     SDL_Quit();
     warmUp.Finish();
     return status;
