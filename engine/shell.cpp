@@ -76,19 +76,26 @@ void TrackCursor() {
     }
 }
 
-// Whether the last pass ran without a message and presented nothing (a frame not yet due, a
-// paused stage).
-bool gShowedNothing = false;
+// How many passes in a row ran without a message and presented nothing (a frame not yet due,
+// a paused stage), up to the last one.
+int gPassesShowingNothing = 0;
 
 // After such a pass the loop has nothing to do until a message comes or, in the 60-frames
 // edition, the next frame is due: the platform waits for either instead of the loop spinning.
 // The pass then goes on as the last of the spinning passes would have, so the game sees the
 // same clock readings, frame seconds and messages.
+// In the vsync edition nothing is due but the next message only once a pass has shown nothing
+// after one that already did: the first may have acted on a message without presenting (the
+// continue key leaves the pause in a pass that presents nothing, and the pass after it
+// presents), so the pass after it runs at once, as with polling.
 void WaitWhileNothingIsDue() {
-    if (!gShowedNothing || gTransitionDirection == 1) return;
-    uint32_t timeout = plat::kInfinite;
-    if (FRAME_LIMITER && gFrameGate) timeout = gFrameGate->microsecondsToDue();
-    if (timeout > 0) plat::WaitMessageTimeout(timeout);
+    if (gPassesShowingNothing == 0 || gTransitionDirection == 1) return;
+    if (FRAME_LIMITER && gFrameGate) {
+        const uint32_t timeout = gFrameGate->microsecondsToDue();
+        if (timeout > 0) plat::WaitMessageTimeout(timeout);
+        return;
+    }
+    if (gPassesShowingNothing >= 2) plat::WaitMessageTimeout(plat::kInfinite);
 }
 
 // A window message's 16-bit coordinate, negative when above 32768.
@@ -99,7 +106,7 @@ int SignedWord(unsigned value) { return value > 32768 ? static_cast<int>(value) 
 bool RunMainLoopPass() {
     plat::Message msg;
     if (plat::PeekMessage(msg, true)) {
-        gShowedNothing = false;
+        gPassesShowingNothing = 0;
         if (msg.message == plat::Msg::Quit) return false;
         plat::TranslateMessage(msg);
         plat::DispatchMessage(msg);
@@ -122,7 +129,7 @@ bool RunMainLoopPass() {
     } else {
         CallScene();
     }
-    gShowedNothing = plat::PresentCount() == presents;
+    gPassesShowingNothing = plat::PresentCount() == presents ? gPassesShowingNothing + 1 : 0;
     // A scene change raises the flag for the new scene's first frame. Otherwise the flag is
     // cleared, but only once a scene function has seen it: in the 60-frames edition the
     // passes between due frames must not swallow a new scene's first frame.

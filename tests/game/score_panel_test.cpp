@@ -211,4 +211,40 @@ TEST(ContinuePrompt, InPlayFreezesTheStageUntilYIsPressed) {
     EXPECT_TRUE(resumed);
 }
 
+// Y pressed once at the prompt, and no message after it: the pass that takes the key leaves the
+// pause without presenting, and the next frame is presented at once, not after a wait for a
+// message that may never come.
+TEST(ContinuePrompt, YAloneBringsTheNextFrameWithinOneRefresh) {
+    constexpr uint64_t kRefreshMicroseconds = 1000000 / 60;
+    game_run::GameRun run;
+    int promptFrame = -1, yFrame = -1, presentsAtY = 0;
+    uint64_t waitedAfterY = 0;
+    int waitsAfterY = 0;
+    hl::SetWaitHook([&](uint32_t us) {
+        if (yFrame < 0 || hl::Presents() != presentsAtY) return;
+        waitedAfterY += us;
+        ++waitsAfterY;
+    });
+    run.Play([&](game_run::GameRun& r, int frame) {
+        if (frame == 2) r.Press(13);
+        if (gScene != kSceneStage1) return;
+        if (frame == 150) gEnergy = 0;
+        if (promptFrame < 0 && gContinuePrompt == 1) promptFrame = frame;
+        if (promptFrame > 0 && frame == promptFrame + 20) {
+            r.KeyDown(kKeyY);   // held: no key-up, no repeat
+            yFrame = frame;
+            presentsAtY = hl::Presents();
+        }
+        if (yFrame > 0 && frame == yFrame + 3) {
+            EXPECT_EQ(gPaused, 0);
+            EXPECT_GT(hl::Presents(), presentsAtY);
+            r.Close();
+        }
+        if (frame > 600) r.Close();
+    });
+    hl::SetWaitHook(nullptr);
+    ASSERT_GT(yFrame, 0);
+    EXPECT_LE(waitedAfterY, kRefreshMicroseconds) << waitsAfterY << " wait(s) before the next frame";
+}
+
 }  // namespace
