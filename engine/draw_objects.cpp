@@ -8,6 +8,7 @@
 #include "engine/draw.h"
 #include "engine/shell.h"
 #include "engine/system.h"
+#include "platform/regular_file.h"
 #include "platform/system.h"
 
 int gColorKey = 0;
@@ -326,7 +327,7 @@ void ConvertPackPixels(std::FILE* file, const plat::SurfaceDesc& desc, int width
 }  // namespace
 
 int engDraw::SwapPack(const char* name, int index, int memoryKind) {
-    std::FILE* file = std::fopen(gPackFileName, "rb");
+    std::FILE* file = plat::OpenRegularFile(gPackFileName);
     if (!file)
         return engSystem::FileErrorBox("engDraw::SwapPack", "パックファイル名が指定されていません", gPackFileName,
                                        "unreadable");

@@ -4,6 +4,7 @@
 
 #include "engine/sound.h"
 #include "engine/system.h"
+#include "platform/regular_file.h"
 
 int engSound::ResetStream(int slot) {
     if (!gSoundReady) return 0;
@@ -11,7 +12,7 @@ int engSound::ResetStream(int slot) {
     SoundStream& stream = gSoundSlots[slot].stream;
     char packName[sizeof stream.packName];
     std::snprintf(packName, sizeof packName, "%.*s", static_cast<int>(sizeof packName - 1), stream.packName);
-    FILE* file = std::fopen(packName, "rb");
+    FILE* file = plat::OpenRegularFile(packName);
     if (!file)
         return engSystem::FileErrorBox("engSound::ResetStream", "パックファイル名が指定されていません", packName,
                                        "unreadable");

@@ -10,6 +10,7 @@
 
 #include "platform/draw_backend.h"
 #include "platform/gdi_internal.h"
+#include "platform/regular_file.h"
 #include "platform/resource.h"
 
 namespace plat {
@@ -243,7 +244,7 @@ Bitmap* LoadImage(const void*, const char* name, ImageType, int, int, unsigned f
         if (!resource) return nullptr;
         return LoadBitmapFromMemory(LockResource(LoadResource(resource)), SizeofResource(resource));
     }
-    std::FILE* file = std::fopen(name, "rb");
+    std::FILE* file = OpenRegularFile(name);
     if (!file) return nullptr;
     std::unique_ptr<uint8_t[]> bytes;  // the whole file, read over it (not cleared first)
     long length = -1;

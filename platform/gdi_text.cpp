@@ -12,6 +12,7 @@
 
 #include "platform/draw_backend.h"
 #include "platform/gdi_internal.h"
+#include "platform/regular_file.h"
 
 namespace plat {
 
@@ -33,7 +34,7 @@ const char* const kMinchoFiles[] = {
 
 const char* FirstReadable(const char* const* files, size_t count) {
     for (size_t i = 0; i < count; ++i) {
-        if (std::FILE* f = std::fopen(files[i], "rb")) {
+        if (std::FILE* f = OpenRegularFile(files[i])) {
             std::fclose(f);
             return files[i];
         }

@@ -18,6 +18,7 @@
 #include "platform/audio_backend.h"
 #include "platform/backend.h"
 #include "platform/file_report.h"
+#include "platform/regular_file.h"
 #include "platform/soundfont.h"
 
 namespace plat {
@@ -105,7 +106,7 @@ int ReadMidiFile(const std::string& path, std::vector<uint8_t>& out) {
         const bool missing = std::strcmp(problem, "missing") == 0 || std::strncmp(problem, "unreadable", 10) == 0;
         return missing ? mcierr::FileNotFound : mcierr::InvalidFile;
     }
-    FILE* file = std::fopen(path.c_str(), "rb");
+    FILE* file = OpenRegularFile(path.c_str());
     if (!file) {
         ReportTune(path, "unreadable");
         return mcierr::FileNotFound;

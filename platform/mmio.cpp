@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/audio_backend.h"
+#include "platform/regular_file.h"
 
 namespace plat {
 
@@ -41,7 +42,7 @@ uint32_t Le32(const uint8_t* p) {
 MmioHandle mmioOpen(const char* path, unsigned flags) {
     if (audio_backend::CallFails("mmioOpen") || !path || (flags & ~mmioflag::AllocBuf) != mmioflag::Read)
         return nullptr;
-    FILE* file = std::fopen(path, "rb");
+    FILE* file = OpenRegularFile(path);
     if (!file) return nullptr;
     // The whole chunk arithmetic is 32-bit: larger files (and directories) are refused.
     if (fseeko(file, 0, SEEK_END) != 0) {

@@ -1,13 +1,16 @@
 // Failed loads name their file on standard error, beside the error box, whose text stays
-// as it was: pictures, waves and the pack, each missing, unreadable or damaged, or in a
-// folder that is missing, not a folder or cannot be opened.
+// as it was: pictures, waves and the pack, each missing, unreadable, damaged or a FIFO (passed
+// over without waiting for a writer), or in a folder that is missing, not a folder or cannot
+// be opened.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 
 #include "tests/engine/draw_fixture.h"
+#include "tests/support/fifo_guard.h"
 
 using namespace drawtest;
 
@@ -15,7 +18,7 @@ namespace {
 
 // What a case puts where the file should be; the last four put it into a folder of the case's
 // name, in place of which they put nothing, a plain file, a link to itself or a closed folder.
-enum class Put { Nothing, Empty, Garbage, Folder, LinkLoop, NoFolder, FileForFolder, LoopForFolder, ClosedFolder };
+enum class Put { Nothing, Empty, Garbage, Folder, LinkLoop, Fifo, NoFolder, FileForFolder, LoopForFolder, ClosedFolder };
 enum class Kind { Picture, Wave, Pack };
 
 struct LoadCase {
@@ -38,6 +41,7 @@ void Place(const std::string& path, Put put) {
         case Put::Garbage: WriteFile(path, {'B', 'M', 'R', 'I', 'F', 'F', 0, 0, 0, 0, 1, 2, 3}); break;
         case Put::Folder: std::filesystem::create_directory(path, ec); break;
         case Put::LinkLoop: std::filesystem::create_symlink(path, path, ec); break;   // a link to itself: no open
+        case Put::Fifo: ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); break;
         case Put::NoFolder: break;
         case Put::FileForFolder: Place(path, Put::Garbage); break;
         case Put::LoopForFolder: Place(path, Put::LinkLoop); break;
@@ -63,14 +67,16 @@ TEST_P(FailedLoad, TheBoxKeepsItsTextAndStandardErrorNamesTheFile) {
     Place(Pictures::Get().FullPath(folder), c.put);
     hl::ClearMessageBoxes();
     testing::internal::CaptureStderr();
-    switch (c.kind) {
-        case Kind::Picture: EXPECT_EQ(engDraw::LoadObject(name.c_str(), 2), 0); break;
-        case Kind::Wave: EXPECT_EQ(engSound::LoadObject(name.c_str(), 1), -1); break;
-        case Kind::Pack:
-            std::snprintf(gPackFileName, sizeof gPackFileName, "%s", Pictures::Get().FullPath(name).c_str());
-            EXPECT_EQ(engDraw::SwapPack("A", 4, 2), 0);
-            break;
-    }
+    test_support::RunWithoutWaitingOn(Pictures::Get().FullPath(name), [&] {
+        switch (c.kind) {
+            case Kind::Picture: EXPECT_EQ(engDraw::LoadObject(name.c_str(), 2), 0); break;
+            case Kind::Wave: EXPECT_EQ(engSound::LoadObject(name.c_str(), 1), -1); break;
+            case Kind::Pack:
+                std::snprintf(gPackFileName, sizeof gPackFileName, "%s", Pictures::Get().FullPath(name).c_str());
+                EXPECT_EQ(engDraw::SwapPack("A", 4, 2), 0);
+                break;
+        }
+    });
     const std::string err = testing::internal::GetCapturedStderr();
     if (c.put == Put::ClosedFolder)   // opened again, for the folder's removal
         std::filesystem::permissions(Pictures::Get().FullPath(folder), std::filesystem::perms::owner_all);
@@ -94,6 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"PictureDamaged", Kind::Picture, Put::Garbage, kPictureBox, "damaged (not a picture that can be read)"},
         LoadCase{"PictureFolder", Kind::Picture, Put::Folder, kPictureBox, "not a file"},
         LoadCase{"PictureUnreadable", Kind::Picture, Put::LinkLoop, kPictureBox, kLoop},
+        LoadCase{"PictureFifo", Kind::Picture, Put::Fifo, kPictureBox, "not a file"},
         LoadCase{"PictureInNoFolder", Kind::Picture, Put::NoFolder, kPictureBox, "@ is missing"},
         LoadCase{"PictureInAPlainFile", Kind::Picture, Put::FileForFolder, kPictureBox, "@ is not a folder"},
         LoadCase{"PictureInALinkLoop", Kind::Picture, Put::LoopForFolder, kPictureBox,
@@ -105,8 +112,10 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"WaveEmpty", Kind::Wave, Put::Empty, kWaveBox, "empty"},
         LoadCase{"WaveDamaged", Kind::Wave, Put::Garbage, kWaveBox, "damaged (not a wave file that can be read)"},
         LoadCase{"WaveUnreadable", Kind::Wave, Put::LinkLoop, kWaveBox, kLoop},
+        LoadCase{"WaveFifo", Kind::Wave, Put::Fifo, kWaveBox, "not a file"},
         LoadCase{"PackMissing", Kind::Pack, Put::Nothing, kPackMissingBox, "missing"},
         LoadCase{"PackUnreadable", Kind::Pack, Put::LinkLoop, kPackMissingBox, kLoop},
+        LoadCase{"PackFifo", Kind::Pack, Put::Fifo, kPackMissingBox, "not a file"},
         LoadCase{"PackEmpty", Kind::Pack, Put::Empty, kPackPictureBox, "empty"},
         LoadCase{"PackWithoutThePicture", Kind::Pack, Put::Garbage, kPackPictureBox, "damaged, or without that picture"}),
     [](const auto& info) { return std::string(info.param.what); });

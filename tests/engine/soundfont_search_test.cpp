@@ -1,21 +1,19 @@
 // The soundfont search: the one the environment names first, then the candidates in order,
 // the first that loads winning; what was passed over is said on standard error, and what is
 // not a regular file (a FIFO, a folder, a device) is passed over without waiting on it.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
-#include <future>
 
 #include "platform/headless/audio_control.h"
 #include "platform/mci.h"
 #include "platform/soundfont.h"
 #include "tests/engine/sound_fixture.h"
+#include "tests/support/fifo_guard.h"
 
 namespace hl = plat::headless;
 using namespace sound_test;
@@ -29,20 +27,6 @@ std::vector<uint8_t> SoundFontHead() {
     Put32(file, 4);
     PutId(file, "sfbk");
     return file;
-}
-
-// Runs the search on a thread of its own. A search that waits on the FIFO fails the test and is
-// then let go: a writer opened without waiting at the FIFO's other end ends the search's open.
-std::string SearchWithoutWaiting(const std::string& fifo, const std::function<std::string()>& search) {
-    std::future<std::string> done = std::async(std::launch::async, search);
-    if (done.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
-        ADD_FAILURE() << "the search waits on the FIFO " << fifo;
-        while (done.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) {
-            const int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-            if (writer >= 0) close(writer);
-        }
-    }
-    return done.get();
 }
 
 // Files of the table: the test's loader takes G1 and G2 and refuses B1 and B2; N is missing,
@@ -81,7 +65,7 @@ TEST_P(Search, TakesTheVariableFirstThenTheCandidatesInOrder) {
     const std::string variable = dir + c.variable;
     std::vector<std::string> tried;
     testing::internal::CaptureStderr();
-    const std::string found = SearchWithoutWaiting(dir + "F", [&] {
+    const std::string found = test_support::RunWithoutWaitingOn(dir + "F", [&] {
         return plat::soundfont::Find(*c.variable ? variable.c_str() : nullptr, candidates, [&](const std::string& p) {
             tried.push_back(shortName(p));
             return shortName(p)[0] == 'G';

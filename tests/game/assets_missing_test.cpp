@@ -1,9 +1,11 @@
 // A picture missing from the game's folder: one error box while loading, its handle 0,
 // the rest loaded, and the title drawn from internal object 0.
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
@@ -21,16 +23,23 @@ constexpr const char* kMissing = "IMAGE/TITLEC.BMP";
 }
 
 // This program's files, as the game sees them: the title picture is not there.
-extern "C" std::FILE* fopen(const char* path, const char* mode) {
-    using Open = std::FILE* (*)(const char*, const char*);
-    static const Open realOpen = reinterpret_cast<Open>(dlsym(RTLD_NEXT, "fopen"));
+extern "C" int open(const char* path, int flags, ...) {
+    using Open = int (*)(const char*, int, ...);
+    static const Open realOpen = reinterpret_cast<Open>(dlsym(RTLD_NEXT, "open"));
     const size_t n = std::strlen(path);
     const size_t m = std::strlen(kMissing);
     if (n >= m && std::strcmp(path + n - m, kMissing) == 0) {
         errno = ENOENT;
-        return nullptr;
+        return -1;
     }
-    return realOpen(path, mode);
+    mode_t mode = 0;
+    if (flags & (O_CREAT | O_TMPFILE)) {
+        va_list more;
+        va_start(more, flags);
+        mode = va_arg(more, mode_t);
+        va_end(more);
+    }
+    return realOpen(path, flags, mode);
 }
 
 namespace {
