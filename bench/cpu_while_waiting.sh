@@ -53,7 +53,7 @@ for program in "${programs[@]}"; do
     sleep 1
     measure "$program" paused
     xdotool key Escape
-    for _ in $(seq 100); do kill -0 $game 2>/dev/null || break; sleep 0.1; done
+    game_ends_within 10
     kill $game 2>/dev/null
     wait $game 2>/dev/null
 done

@@ -7,12 +7,15 @@
 
 namespace plat {
 
-std::FILE* OpenRegularFile(const char* path) {
+std::FILE* OpenRegularFile(const char* path, bool* notAFile) {
+    if (notAFile) *notAFile = false;
     if (!path) return nullptr;
     const int fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return nullptr;
     struct stat st {};
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const bool stated = fstat(fd, &st) == 0;
+    if (!stated || !S_ISREG(st.st_mode)) {
+        if (notAFile) *notAFile = stated;
         close(fd);
         return nullptr;
     }

@@ -1,13 +1,10 @@
 // The soundfont search.
 #include "platform/soundfont.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include "platform/regular_file.h"
 
 namespace plat::soundfont {
 
@@ -30,21 +27,14 @@ enum class Head { SoundFont, Other, NotAFile };
 // The path is opened without waiting and only a regular file is read: a FIFO or a device
 // named by the player would otherwise hold the game up at its first tune.
 Head ReadHead(const std::string& path) {
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return Head::Other;
-    struct stat st {};
-    const bool stated = fstat(fd, &st) == 0;
+    bool notAFile = false;
+    std::FILE* file = OpenRegularFile(path.c_str(), &notAFile);
+    if (!file) return notAFile ? Head::NotAFile : Head::Other;
     char head[12] = {};
-    ssize_t read = -1;
-    if (stated && S_ISREG(st.st_mode)) {
-        do read = pread(fd, head, sizeof head, 0);
-        while (read < 0 && errno == EINTR);
-    }
-    close(fd);
-    if (stated && !S_ISREG(st.st_mode)) return Head::NotAFile;
-    const bool soundFont = read == static_cast<ssize_t>(sizeof head) && std::memcmp(head, "RIFF", 4) == 0 &&
-                           std::memcmp(head + 8, "sfbk", 4) == 0;
-    return soundFont ? Head::SoundFont : Head::Other;
+    const bool read = std::fread(head, 1, sizeof head, file) == sizeof head;
+    std::fclose(file);
+    return read && std::memcmp(head, "RIFF", 4) == 0 && std::memcmp(head + 8, "sfbk", 4) == 0 ? Head::SoundFont
+                                                                                                  : Head::Other;
 }
 
 }  // namespace

@@ -4,31 +4,20 @@
 
 #include <SDL.h>
 
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 namespace plat::sdl {
 namespace {
 
-bool ShowsNothing(const char* driver) { return SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0; }
+bool ShowsNothing(const char* driver) {
+    return SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0;
+}
 
-// Whether the comma-separated list in SDL_VIDEODRIVER names the driver.
-bool UserNamed(const char* driver) {
-    const char* list = std::getenv("SDL_VIDEODRIVER");
-    if (!list) return false;
-    const size_t length = std::strlen(driver);
-    for (const char* p = list; *p;) {
-        while (*p == ',' || std::isspace(static_cast<unsigned char>(*p))) ++p;
-        const char* end = p;
-        while (*end && *end != ',') ++end;
-        const char* last = end;
-        while (last > p && std::isspace(static_cast<unsigned char>(last[-1]))) --last;
-        if (static_cast<size_t>(last - p) == length && SDL_strncasecmp(p, driver, length) == 0) return true;
-        p = end;
-    }
-    return false;
+// Whether the user chose the drivers: SDL then tries only those that SDL_VIDEODRIVER names.
+bool UserChoseTheDriver() {
+    const char* named = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return named && *named;
 }
 
 // "DISPLAY is not set" or "DISPLAY=:5", and the Wayland display where one is named.
@@ -51,7 +40,7 @@ bool OpenDisplayOrSayWhy() {
         return false;
     }
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver && ShowsNothing(driver) && !UserNamed(driver)) {
+    if (driver && ShowsNothing(driver) && !UserChoseTheDriver()) {
         std::fprintf(stderr, "display: no display could be opened (%s); the game cannot show its window and ends\n",
                      displays);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -14,7 +14,6 @@ start_probe "$bin" --keep-open
 start_game "$bin" "$program"
 wait $probe || { echo "FAIL: no window"; cat "$work/game.log"; exit 1; }
 read -r size windows <"$work/probe.out"
-lock_files() { (cd "$work" && ls -- *.lock *.sock 2>/dev/null | tr '\n' ' '); }
 held=$(lock_files)
 # A second copy ends at once with status 0, saying in one line why and that it asked the first
 # to come to the front.
@@ -24,8 +23,7 @@ case "$way" in
     esc) xdotool key Escape ;;
     TERM | INT) kill -s "$way" $game ;;
 esac
-for _ in $(seq 100); do kill -0 $game 2>/dev/null || break; sleep 0.1; done
-if kill -0 $game 2>/dev/null; then
+if ! game_ends_within 10; then
     echo "FAIL: $program still runs after the $way request"; cat "$work/game.log"; exit 1
 fi
 wait $game; status=$?

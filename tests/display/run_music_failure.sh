@@ -44,8 +44,7 @@ sleep 1
 xdotool keydown Return; sleep 0.3; xdotool keyup Return
 sleep 2
 "$bin/x11_probe" "$title" 20 >/dev/null
-for _ in $(seq 100); do kill -0 $game 2>/dev/null || break; sleep 0.1; done
-if kill -0 $game 2>/dev/null; then
+if ! game_ends_within 10; then
     echo "FAIL: $program still runs after the close request"; cat "$work/game.log"; exit 1
 fi
 wait $game; status=$?

@@ -25,7 +25,7 @@ sleep 8
 fire_to=$(stat -c %s "$work/out.raw")
 xdotool keyup $weapons
 "$bin/x11_probe" "$title" 20 >/dev/null
-for _ in $(seq 100); do kill -0 $game 2>/dev/null || break; sleep 0.1; done
+game_ends_within 10
 
 # The output is 44.1 kHz stereo signed 16-bit (4 bytes a frame).
 raw="-t raw -r 44100 -e signed -b 16 -c 2"

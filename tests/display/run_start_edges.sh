@@ -13,14 +13,12 @@ bin="$1"; program="$2"; mode="$3"
 source "$(dirname "$0")/virtual_display.sh"
 start_virtual_display
 export SDL_AUDIODRIVER=dummy
-lock_files() { (cd "$work" && ls -- *.lock *.sock 2>/dev/null | tr '\n' ' '); }
 fail() { echo "FAIL: $*"; [ -f "$work/game.log" ] && cat "$work/game.log"; exit 1; }
 
 # Esc, then the status the game ended with, within 10 s.
 end_by_esc() {
     xdotool key Escape
-    for _ in $(seq 100); do kill -0 $game 2>/dev/null || break; sleep 0.1; done
-    kill -0 $game 2>/dev/null && fail "$program still runs after Esc"
+    game_ends_within 10 || fail "$program still runs after Esc"
     wait $game
 }
 
@@ -65,8 +63,7 @@ term-under-box)
     held=$(lock_files)
     start=$(date +%s%N)
     kill -TERM $game
-    for _ in $(seq 30); do kill -0 $game 2>/dev/null || break; sleep 0.1; done
-    kill -0 $game 2>/dev/null && fail "$program still runs 3 s after SIGTERM under its error box"
+    game_ends_within 3 || fail "$program still runs 3 s after SIGTERM under its error box"
     ms=$(( ($(date +%s%N) - start) / 1000000 ))
     wait $game; status=$?
     left=$(lock_files)

@@ -6,6 +6,8 @@
 #                                          ready before it returns; $probe is its pid and
 #                                          "SIZE WINDOWS" goes to $work/probe.out
 #   start_game BIN_DIR PROGRAM             $game is its pid
+#   lock_files                             the lock and socket files in the runtime folder
+#   game_ends_within SECONDS               true when the game has ended within SECONDS
 title="DRAVENTHOLM SHOOTING GAME VERSION2"
 work=$(mktemp -d)
 game=""
@@ -34,4 +36,11 @@ start_probe() {
 start_game() {
     env --default-signal=INT "$1/$2" >"$work/game.log" 2>&1 &
     game=$!
+}
+
+lock_files() { (cd "$work" && ls -- *.lock *.sock 2>/dev/null | tr '\n' ' '); }
+
+game_ends_within() {
+    for _ in $(seq $(($1 * 10))); do kill -0 $game 2>/dev/null || return 0; sleep 0.1; done
+    ! kill -0 $game 2>/dev/null
 }
